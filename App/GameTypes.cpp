@@ -1,0 +1,55 @@
+#include "App/GameTypes.h"
+
+#include "Engine/Loading/TypeRegistry.h"
+#include "Scripts/Managers/LoadingManager.h"
+#include "Scripts/Managers/SaveLoad.h"
+#include "Scripts/SO/Events/Game Events/FinishLevelGameEvent.h"
+#include "Scripts/SO/Events/Game Events/StartLevelGameEvent.h"
+#include "Scripts/SO/Events/Listeners/FinishLevelGameEventListener.h"
+#include "Scripts/SO/Events/Listeners/StartLevelGameEventListener.h"
+#include "Scripts/SO/Variables/FinishLevelVariable.h"
+#include "Scripts/SO/Variables/StartLevelVariable.h"
+#include "Scripts/AimController.h"
+#include "Scripts/CapturePreviewObject.h"
+#include "Scripts/Characters/HarmLessEnemy.h"
+#include "Scripts/HeroSkins/Heads/Scarf.h"
+#include "Scripts/Managers/BgManager.h"
+#include "Scripts/Managers/CameraManager.h"
+#include "Scripts/Managers/CharacterManager.h"
+#include "Scripts/Managers/GameManager.h"
+#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Managers/TimeManager.h"
+#include "Scripts/Managers/UiManager.h"
+#include "Scripts/Managers/VfxManager.h"
+#include "Scripts/Managers/VibrateManager.h"
+#include "Scripts/Managers/VideoManager.h"
+#include "Scripts/Managers/WeaponManager.h"
+#include "Scripts/Panels/HomePanel.h"
+
+namespace App {
+
+void AddGameTypes(Engine::TypeRegistry& types)
+{
+    using namespace Characters;
+    using namespace HeroSkins;
+    using namespace Kwelo;
+    using namespace Managers;
+
+    types.Add<StartLevelGameEvent>("StartLevelGameEvent");
+    types.Add<StartLevelGameEventListener>("StartLevelGameEventListener");
+    types.Add<StartLevelVariable>("StartLevelVariable");
+    types.Add<FinishLevelGameEvent>("FinishLevelGameEvent");
+    types.Add<FinishLevelGameEventListener>("FinishLevelGameEventListener");
+    types.Add<FinishLevelVariable>("FinishLevelVariable");
+
+    types.AddAll<LoadingManager, SaveLoad, VideoManager>();
+    types.AddAll<BgManager, CameraManager, CharacterManager, GameManager, LevelManager, SoundManager, TimeManager,
+                 UiManager, VfxManager, VibrateManager, WeaponManager>();
+    types.AddAll<DynamicObjects, Level, SoundData, VfxData>();
+    types.AddAll<AimController, BodyPart, HarmLessEnemy, Hero, HeroPreview, Weapons::HeroWeapons::Kunai>();
+    types.AddAll<BackDecorateItem, Head, HeadDecorateItem, HeroSkin, HeroSkinManager, Scarf, WomenProp>();
+    types.AddAll<CapturePreviewObject, Panels::HomePanel, Ui::LevelTransfer, Ui::LevelTransferData>();
+}
+
+} // namespace App

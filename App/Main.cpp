@@ -1,0 +1,27 @@
+#include "App/Game.h"
+#include "App/Settings.h"
+#include "Engine/Media/SoundCard.h"
+#include "Engine/Platform/Window.h"
+
+#include <random>
+
+namespace {
+
+void Play(App::Settings& settings)
+{
+    Engine::Window window(App::Title, settings.size);
+    if (settings.runtime.dataFolder.empty())
+        settings.runtime.dataFolder = Engine::FindDataFolder(App::Title);
+    settings.runtime.seed = std::random_device{}();
+
+    const std::unique_ptr<Engine::AudioOutput> sound = Engine::OpenSoundCard();
+    App::Game game(settings.runtime);
+    window.Run(game);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return App::RunProgram(argc, argv, "Aim in slow motion, throw the kunai, and teleport to it.", {}, Play);
+}

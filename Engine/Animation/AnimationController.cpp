@@ -1,0 +1,118 @@
+#include "Engine/Animation/AnimationController.h"
+
+#include "Engine/Loading/Schema.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+/// Calls `set(bone, value)`: for both bones of a pair, the second with `value` times `mirror`.
+template <class Setter>
+void ForEachSide(std::string bone, const Vec3& value, const Vec3& mirror, const Setter& set)
+{
+    if (!bone.ends_with("_*")) {
+        set(bone, value);
+        return;
+    }
+    bone.back() = 'L';
+    set(bone, value);
+    bone.back() = 'R';
+    set(bone, value * mirror);
+}
+
+} // namespace
+
+void Stance::Describe(Schema<Stance>& schema)
+{
+    schema.Field("pose", &Stance::pose);
+    schema.Field("turn", &Stance::turn);
+    schema.Field("move", &Stance::move);
+}
+
+void AnimationClip::Key::Describe(Schema<Key>& schema)
+{
+    schema.Extends<Stance>();
+    schema.Field("time", &Key::time).Required();
+    schema.Field("ease", &Key::ease);
+}
+
+void AnimationClip::Describe(Schema<AnimationClip>& schema)
+{
+    schema.Field("name", &AnimationClip::name).Required();
+    schema.Field("loop", &AnimationClip::loop);
+    schema.Field("keys", &AnimationClip::keys).Required();
+    schema.AfterLoad(&AnimationClip::CheckKeys);
+}
+
+BoneOffset AnimationClip::Sample(std::size_t bone, float time) const
+{
+    if (loop)
+        time = std::fmod(time, GetLength());
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.end())
+        return keys.back().offsets[bone];
+    const Key& last = *std::prev(next);
+    const float share = Evaluate(next->ease, (time - last.time) / (next->time - last.time));
+    return last.offsets[bone].BlendTo(next->offsets[bone], share);
+}
+
+void AnimationClip::CheckKeys() const
+{
+    const bool rises = std::ranges::adjacent_find(keys, std::greater_equal{}, &Key::time) == keys.end();
+    ExpectContent(keys.size() >= 2 && keys.front().time == 0 && rises, "two keys or more, at times that rise from 0");
+}
+
+void AnimationController::Describe(Schema<AnimationController>& schema)
+{
+    schema.Field("poses", &AnimationController::poses);
+    schema.Field("clips", &AnimationController::clips).Required();
+    schema.AfterLoad(&AnimationController::Bake);
+}
+
+const AnimationClip* AnimationController::FindClip(std::string_view name) const
+{
+    const auto found = std::ranges::find(clips, name, &AnimationClip::name);
+    return found == clips.end() ? nullptr : &*found;
+}
+
+void AnimationController::Bake()
+{
+    ExpectContent(!clips.empty(), "at least one clip");
+    for (AnimationClip& clip : clips) {
+        for (AnimationClip::Key& key : clip.keys)
+            Apply(key, key.offsets, 0);
+    }
+    for (AnimationClip& clip : clips) {
+        for (AnimationClip::Key& key : clip.keys)
+            key.offsets.resize(_bones.size());
+    }
+}
+
+void AnimationController::Apply(const Stance& stance, std::vector<BoneOffset>& offsets, std::size_t depth)
+{
+    if (!stance.pose.empty()) {
+        ExpectContent(poses.contains(stance.pose), fmt::format("a pose called \"{}\"", stance.pose));
+        ExpectContent(depth < poses.size(), fmt::format("the pose \"{}\" not to build on itself", stance.pose));
+        Apply(poses[stance.pose], offsets, depth + 1);
+    }
+    for (const auto& [bones, angles] : stance.turn) {
+        ForEachSide(bones, angles, {1, -1, -1},
+                    [&](const std::string& bone, const Vec3& value) { OffsetOf(bone, offsets).turn = FromEuler(value); });
+    }
+    for (const auto& [bones, way] : stance.move) {
+        ForEachSide(bones, way, {-1, 1, 1},
+                    [&](const std::string& bone, const Vec3& value) { OffsetOf(bone, offsets).move = value; });
+    }
+}
+
+BoneOffset& AnimationController::OffsetOf(const std::string& bone, std::vector<BoneOffset>& offsets)
+{
+    const auto index = std::size_t(std::ranges::find(_bones, bone) - _bones.begin());
+    if (index == _bones.size())
+        _bones.push_back(bone);
+    offsets.resize(_bones.size());
+    return offsets[index];
+}
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Graphics/TextureSource.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// Draws the running world: the cameras that have a target, then the main camera, then the canvases.
+/// It needs a current `GlSurface`, and must not outlive that or the runtime.
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+
+    void Render();
+    /// Waits until the frame has really been drawn, for measuring what it cost.
+    void Finish() const;
+    /// The frame that was drawn last.
+    Bitmap ReadScreen() const;
+
+private:
+    class Passes;
+
+    std::unique_ptr<Passes> _passes;
+};
+
+} // namespace Engine

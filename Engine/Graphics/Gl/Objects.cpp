@@ -1,0 +1,93 @@
+#include "Engine/Graphics/Gl/Objects.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <numeric>
+#include <stdexcept>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int Samples = 4; ///< The least that OpenGL ES 3.0 promises.
+
+void AttachShader(GLuint program, GLenum stage, const char* source)
+{
+    const std::array sources{"#version 300 es\nprecision highp float;\n", source};
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, GLsizei(sources.size()), sources.data(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void AttachSamples(GLuint renderbuffer, GLenum format, GLenum attachment, PixelSize size)
+{
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+} // namespace
+
+Program::Program(const char* vertexSource, const char* fragmentSource)
+{
+    AttachShader(_name, GL_VERTEX_SHADER, vertexSource);
+    AttachShader(_name, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(_name);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(_name, GLsizei(reason.size()), nullptr, reason.data());
+        glDeleteProgram(_name);
+        throw std::runtime_error(fmt::format("OpenGL refused a shader: {}", reason.data()));
+    }
+}
+
+void DescribeVertex(std::initializer_list<int> floatCounts)
+{
+    const auto stride = GLsizei(std::accumulate(floatCounts.begin(), floatCounts.end(), 0) * sizeof(float));
+    std::size_t offset = 0;
+    for (GLuint index = 0; const int count : floatCounts) {
+        glEnableVertexAttribArray(index);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
+        glVertexAttribPointer(index++, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        offset += count * sizeof(float);
+    }
+}
+
+Vec4 MapToClipSpace(const Rect& view)
+{
+    const Vec2 scale = 2.0f / view.GetSize();
+    return {scale, -view.GetCenter() * scale};
+}
+
+MultisampleTarget::MultisampleTarget(PixelSize size) : _size(size)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples);
+    AttachSamples(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
+    AttachSamples(_depth, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT, size);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(fmt::format("OpenGL cannot draw a picture of {}x{}", size.x, size.y));
+}
+
+void MultisampleTarget::Begin(const Vec4& color) const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples);
+    glViewport(0, 0, _size.x, _size.y);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void MultisampleTarget::ResolveInto(GLuint texture) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,73 @@
+#pragma once
+
+// Owners for OpenGL's objects. Only this folder's sources and the frame renderer include GL.
+
+#include "Engine/Core/Math.h"
+
+#include <GLES3/gl3.h>
+
+#include <initializer_list>
+
+namespace Engine::Gl {
+
+template <auto Generate, auto Delete>
+class Handle {
+public:
+    Handle() { Generate(1, &_name); }
+    ~Handle() { Delete(1, &_name); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    operator GLuint() const { return _name; }
+
+private:
+    GLuint _name = 0;
+};
+
+using Buffer = Handle<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Texture = Handle<glGenTextures, glDeleteTextures>;
+using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
+
+class Program {
+public:
+    /// Throws `std::runtime_error` with the compiler's words when the sources are refused.
+    Program(const char* vertexSource, const char* fragmentSource);
+    ~Program() { glDeleteProgram(_name); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const { glUseProgram(_name); }
+    GLint Find(const char* uniform) const { return glGetUniformLocation(_name, uniform); }
+
+private:
+    GLuint _name = glCreateProgram();
+};
+
+/// Tells the bound vertex array that a vertex in the bound buffer is attributes of so many floats each, in turn.
+void DescribeVertex(std::initializer_list<int> floatCounts);
+
+/// For a shader: a point times `xy` plus `zw` is where it lies in the view, from -1 to 1.
+Vec4 MapToClipSpace(const Rect& view);
+
+/// Where a frame is drawn, with several samples a pixel, before it is resolved into plain pixels.
+class MultisampleTarget {
+public:
+    explicit MultisampleTarget(PixelSize size);
+
+    PixelSize GetSize() const { return _size; }
+    /// Directs drawing here, and clears it.
+    void Begin(const Vec4& color) const;
+    /// Leaves the texture bound as the framebuffer to read from.
+    void ResolveInto(GLuint texture) const;
+
+private:
+    PixelSize _size;
+    Renderbuffer _color;
+    Renderbuffer _depth;
+    Framebuffer _samples;
+    Framebuffer _resolved;
+};
+
+} // namespace Engine::Gl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Core/Color.h"
+#include "Engine/Graphics/Shape.h"
+
+#include <cstdint>
+#include <map>
+
+namespace Engine {
+
+class Material;
+
+/// Shapes on named bones, in named paints, merged into one mesh.
+class Model final : public Asset {
+public:
+    static constexpr std::size_t MostBones = 24;
+    static constexpr std::size_t MostPaints = 12;
+
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal; ///< Zero where the surface is not shaded.
+        Vec3 swell;  ///< The way it moves to make the outline.
+        float bone;
+        float paint;
+    };
+
+    using Palette = std::array<Color, MostPaints>;
+
+    static void Describe(Schema<Model>& schema);
+
+    /// An empty name stands for the renderer's own object.
+    const std::vector<std::string>& GetBones() const { return _bones; }
+    /// Its paints, as `material` changes them if there is one.
+    Palette GetPalette(const Material* material) const;
+
+    const std::vector<Vertex>& GetVertices() const { return _vertices; }
+    /// Three for each triangle. Those of the outlined shapes come first.
+    const std::vector<std::uint16_t>& GetIndices() const { return _indices; }
+    std::size_t CountOutlinedIndices() const { return _outlinedIndices; }
+
+private:
+    void Build();
+    void Add(const Shape& shape, bool mirrored);
+    void AddRibbon(const Surface& surface, const std::vector<float>& bones, float paint);
+    void AddRigid(const Surface& surface, float bone, float paint, bool shaded);
+    float IndexBone(const std::string& name);
+
+    std::map<std::string, Color> paints;
+    std::vector<Shape> shapes;
+
+    std::vector<std::string> _bones;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint16_t> _indices;
+    std::size_t _outlinedIndices = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#include "Engine/Loading/FieldReader.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+/// A fault that does not know its file and line yet.
+class UnplacedFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace
+
+void ExpectContent(bool condition, std::string_view expected)
+{
+    if (!condition)
+        throw UnplacedFault(std::string(expected));
+}
+
+const Node* FieldReader::Take(std::string_view key)
+{
+    _knownKeys.push_back(key);
+    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
+        if (const Node* value = layer->Find(key))
+            return value;
+    }
+    return nullptr;
+}
+
+void FieldReader::RefuseUnknownKeys() const
+{
+    for (const Node& layer : _layers) {
+        for (const Node::Entry& entry : layer.AsMap()) {
+            if (std::ranges::find(_knownKeys, entry.key.AsText()) == _knownKeys.end())
+                entry.key.Fail(Choice("a known key", _knownKeys));
+        }
+    }
+}
+
+void FieldReader::RunFinalSteps() const
+{
+    try {
+        for (const auto& step : _finalSteps)
+            step();
+    } catch (const UnplacedFault& fault) {
+        GetNode().Fail(fault.what());
+    }
+}
+
+} // namespace Engine

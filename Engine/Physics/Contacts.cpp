@@ -1,0 +1,127 @@
+#include "Engine/Physics/Contacts.h"
+
+#include "Engine/Physics/Simulation.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+bool IsLive(const Ref<Collider>& collider)
+{
+    return collider && collider->IsActive() && !collider->GetObject().IsDoomed();
+}
+
+const ColliderProxy& ProxyOf(const btCollisionObject* object)
+{
+    return *static_cast<const ColliderProxy*>(object->getUserPointer());
+}
+
+bool CanNotice(const Collider& trigger, const Collider& other)
+{
+    // Of two triggers, only the earlier looks for the later.
+    return (LayerTable::Get().GetNoticing(trigger.GetLayer()) & MaskOf(other.GetLayer())) != 0 &&
+           &trigger.GetObject() != &other.GetObject() &&
+           !(other.IsTrigger() && other.GetProxy().id < trigger.GetProxy().id);
+}
+
+} // namespace
+
+void Contacts::Update()
+{
+    _earlier.swap(_present);
+    _present.clear();
+    FindCollisions();
+    FindOverlaps();
+    std::sort(_present.begin(), _present.end());
+
+    for (const Touch& touch : _earlier) {
+        if (!std::binary_search(_present.begin(), _present.end(), touch))
+            NotifyEnded(touch);
+    }
+    for (const Touch& touch : _present)
+        NotifyPresent(touch, !std::binary_search(_earlier.begin(), _earlier.end(), touch));
+}
+
+Contacts::Touch& Contacts::Add(const ColliderProxy& first, const ColliderProxy& second)
+{
+    const auto [early, late] = std::ranges::minmax({&first, &second}, {}, &ColliderProxy::id);
+    return _present.emplace_back(Touch{{early->id, late->id, early->CountJumps(), late->CountJumps()},
+                                       {Side{&first.collider}, Side{&second.collider}}});
+}
+
+void Contacts::FindCollisions()
+{
+    btDispatcher& dispatcher = *Simulation::Get().world.getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0)
+            continue;
+        Touch& touch = Add(ProxyOf(manifold.getBody0()), ProxyOf(manifold.getBody1()));
+        touch.pointCount = std::size_t(manifold.getNumContacts());
+        for (std::size_t k = 0; k < touch.pointCount; ++k) {
+            const btManifoldPoint& point = manifold.getContactPoint(int(k));
+            const Vec3 normal = FromBullet(point.m_normalWorldOnB);
+            touch.sides[0].points[k] = {FromBullet(point.getPositionWorldOnB()), normal};
+            touch.sides[1].points[k] = {FromBullet(point.getPositionWorldOnA()), -normal};
+        }
+    }
+}
+
+void Contacts::FindOverlaps()
+{
+    for (const Collider* trigger : Collider::All()) {
+        if (!trigger->IsTrigger())
+            continue;
+        const ColliderProxy& zone = trigger->GetProxy();
+        for (const Collider* other : Collider::All()) {
+            const ColliderProxy& visitor = other->GetProxy();
+            if (zone.bounds.Overlaps(visitor.bounds) && CanNotice(*trigger, *other) &&
+                visitor.Overlaps(*zone.shape, zone.object.getWorldTransform()))
+                Add(zone, visitor);
+        }
+    }
+}
+
+template <class Notice>
+void Contacts::Tell(const Ref<Collider>& collider, const Notice& notice)
+{
+    if (!collider || collider->GetObject().IsDoomed())
+        return;
+    // By index, because a notice may add a component.
+    const auto& components = collider->GetObject().GetComponents();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->IsActive())
+            notice(*components[i]);
+    }
+}
+
+void Contacts::NotifyEnded(const Touch& touch)
+{
+    for (const int own : {0, 1}) {
+        const Ref<Collider>& other = touch.sides[1 - own].collider;
+        if (touch.pointCount > 0)
+            Tell(touch.sides[own].collider, [&](Component& each) { each.OnCollisionExit(other.Get()); });
+        else if (IsLive(other) && IsLive(touch.sides[own].collider))
+            Tell(touch.sides[own].collider, [&](Component& each) { each.OnTriggerExit(*other); });
+    }
+}
+
+void Contacts::NotifyPresent(const Touch& touch, bool isNew)
+{
+    // An earlier notice of this step may have switched either off: what is dead is not hit again.
+    if (!IsLive(touch.sides[0].collider) || !IsLive(touch.sides[1].collider))
+        return;
+    for (const int own : {0, 1}) {
+        const Side& side = touch.sides[own];
+        const Collision collision{*touch.sides[1 - own].collider, std::span(side.points).first(touch.pointCount)};
+        if (touch.pointCount > 0 && isNew)
+            Tell(side.collider, [&](Component& each) { each.OnCollisionEnter(collision); });
+        else if (touch.pointCount > 0)
+            Tell(side.collider, [&](Component& each) { each.OnCollisionStay(collision); });
+        else if (isNew)
+            Tell(side.collider, [&](Component& each) { each.OnTriggerEnter(collision.other); });
+    }
+}
+
+} // namespace Engine

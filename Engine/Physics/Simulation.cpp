@@ -1,0 +1,250 @@
+#include "Engine/Physics/Simulation.h"
+
+#include "Engine/Physics/Joint.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr float Gravity = 9.81f;
+constexpr float WorldReach = 200;
+constexpr int MostSolids = 4096;
+constexpr float SlowestBounce = 1; ///< Anything slower settles.
+
+std::unique_ptr<btConvexShape> MakeShape(const Solid& solid)
+{
+    const Vec3& half = solid.halfSize;
+    if (solid.kind == Solid::Kind::Sphere)
+        return std::make_unique<btSphereShape>(half.x);
+    if (solid.kind == Solid::Kind::Capsule)
+        return std::make_unique<btCapsuleShape>(half.x, 2 * (half.y - half.x));
+
+    constexpr float CornerRadius = 0.01f;
+    auto box = std::make_unique<btBoxShape>(ToBullet(half));
+    box->setMargin(CornerRadius);
+    return box;
+}
+
+Vec3 LimitSpeed(const Vec3& velocity)
+{
+    const float speed = glm::length(velocity);
+    return speed > RigidBody::SpeedLimit ? velocity * (RigidBody::SpeedLimit / speed) : velocity;
+}
+
+/// The speed in depth, after a step, of a body that should not stray from the plane of play.
+float PullToPlane(float depth, float speed, float seconds)
+{
+    constexpr float FreePlay = 0.15f;
+    constexpr float Stiffness = 120;
+    constexpr float Damping = 20;
+    const float excess = depth - std::clamp(depth, -FreePlay, FreePlay);
+    return excess == 0 ? speed : speed - (excess * Stiffness + speed * Damping) * seconds;
+}
+
+} // namespace
+
+Simulation::Simulation() : _broadphase(ToBullet(Vec3{-WorldReach}), ToBullet(Vec3{WorldReach}), MostSolids, nullptr, true)
+{
+    // Colliders touch within the same small distance, whatever their size.
+    _dispatcher.setDispatcherFlags(0);
+    world.setGravity({0, 0, 0});
+    world.setForceUpdateAllAabbs(false);
+
+    // Overlap is mended by moving bodies apart, at every depth. Turned into speed, it would launch them.
+    btContactSolverInfo& solver = world.getSolverInfo();
+    solver.m_splitImpulse = true;
+    solver.m_splitImpulsePenetrationThreshold = 0;
+    solver.m_erp2 = 0.8f;
+    solver.m_restitutionVelocityThreshold = SlowestBounce;
+}
+
+// Bullet lets a body close the last gap within the step and takes that speed out of its bounce. With the short steps
+// of slow motion nothing of the bounce would be left, so a bouncy contact counts as closed from the start.
+void Simulation::World::solveConstraints(btContactSolverInfo& solverInfo)
+{
+    for (int i = 0; i < getDispatcher()->getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *getDispatcher()->getManifoldByIndexInternal(i);
+        const btVector3 velocity = btRigidBody::upcast(manifold.getBody0())->getLinearVelocity() -
+                                   btRigidBody::upcast(manifold.getBody1())->getLinearVelocity();
+        for (int k = 0; k < manifold.getNumContacts(); ++k) {
+            btManifoldPoint& point = manifold.getContactPoint(k);
+            if (point.m_combinedRestitution > 0 && velocity.dot(point.m_normalWorldOnB) < -SlowestBounce)
+                point.setDistance(std::min(point.getDistance(), 0.0f));
+        }
+    }
+    btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
+ColliderProxy::ColliderProxy(Collider& owner) : collider(owner), id(++Simulation::Get().lastProxyId)
+{
+    object.setUserPointer(this);
+}
+
+ColliderProxy::~ColliderProxy()
+{
+    Leave();
+}
+
+void ColliderProxy::CatchUp()
+{
+    RigidBody* body = collider.GetBody();
+    const bool wantsDynamic = body && !body->IsKinematic() && !collider.IsTrigger();
+    const bool wasSwitched = !collider.IsTrigger() && _jumps != CountJumps();
+    if (!shape || wasSwitched || _layer != collider.GetLayer() || _solid != collider.GetSolid()) {
+        isDynamic = wantsDynamic;
+        Rebuild();
+    } else if (!isDynamic) {
+        if (const Pose middle = FindMiddle();
+            middle.position != _current.position || middle.rotation != _current.rotation)
+            Place(middle);
+    } else if (const Pose& local = collider.GetObject().GetLocalPose(); local.position != _shown.position) {
+        ++body->_jumps;
+        Rebuild();
+    } else if (local.rotation != _shown.rotation) {
+        _shown.rotation = local.rotation;
+        _previous.rotation = _current.rotation = collider.GetObject().GetRotation();
+        object.setCenterOfMassTransform(ToBullet(_current));
+    }
+}
+
+void ColliderProxy::BeginStep(float seconds)
+{
+    RigidBody& body = *collider.GetBody();
+    _previous = _current;
+    if (std::exchange(body._disturbed, false))
+        object.activate();
+    if (!object.isActive())
+        return;
+
+    Vec3 velocity = body._velocity - Up * (body.useGravity ? Gravity * seconds : 0);
+    velocity.z = body.freedom == Freedom::Loose ? PullToPlane(_current.position.z, velocity.z, seconds) : 0;
+    object.setLinearVelocity(ToBullet(LimitSpeed(velocity / (1 + body.drag * seconds))));
+    object.setAngularVelocity(ToBullet(body._spin / (1 + body.angularDrag * seconds)));
+    object.applyTorqueImpulse(ToBullet(std::exchange(body._pendingTwist, Vec3{0})));
+}
+
+void ColliderProxy::EndStep()
+{
+    RigidBody& body = *collider.GetBody();
+    body._velocity = LimitSpeed(FromBullet(object.getLinearVelocity()));
+    body._spin = FromBullet(object.getAngularVelocity());
+    _current = FromBullet(object.getWorldTransform());
+    UpdateBounds();
+}
+
+void ColliderProxy::Show(float share)
+{
+    Object& shown = collider.GetObject();
+    if (collider.GetBody()->freedom != Freedom::Upright)
+        shown.SetRotation(glm::slerp(_previous.rotation, _current.rotation, share));
+    const Pose& pose = shown.GetPose();
+    const Vec3 toMiddle = pose.rotation * (pose.scale * collider.GetCenter());
+    shown.SetPosition(glm::mix(_previous.position, _current.position, share) - toMiddle);
+    _shown = shown.GetLocalPose();
+}
+
+bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const
+{
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector::ClosestPointInput places;
+    places.m_transformA = object.getWorldTransform();
+    places.m_transformB = otherPlace;
+    btPointCollector nearest;
+    btGjkPairDetector(shape.get(), &otherShape, &simplex, &penetration).getClosestPoints(places, nearest, nullptr);
+    // There is no nearest point when the two share their very middle.
+    return !nearest.m_hasResult || nearest.m_distance <= 0;
+}
+
+void ColliderProxy::Rebuild()
+{
+    Leave();
+    _solid = collider.GetSolid();
+    _layer = collider.GetLayer();
+    _jumps = CountJumps();
+    _shown = collider.GetObject().GetLocalPose();
+    shape = MakeShape(_solid);
+    object.setCollisionShape(shape.get());
+    if (isDynamic) {
+        Configure(*collider.GetBody());
+    } else {
+        // Bullet multiplies the surfaces of a pair, so these leave the say to the body.
+        object.setFriction(1);
+        object.setRestitution(1);
+        object.setMassProps(0, {0, 0, 0});
+        object.setLinearVelocity({0, 0, 0});
+        object.setAngularVelocity({0, 0, 0});
+    }
+    Place(FindMiddle());
+    if (!collider.IsTrigger())
+        Simulation::Get().world.addRigidBody(&object, int(MaskOf(_layer)), int(LayerTable::Get().GetBlocking(_layer)));
+}
+
+void ColliderProxy::Configure(const RigidBody& body)
+{
+    constexpr float RestingSpeed = 0.2f;
+    constexpr float RestingSpin = 1.5f;
+    const float loose = body.freedom == Freedom::Loose ? 1 : 0;
+    btVector3 inertia;
+    shape->calculateLocalInertia(body.mass, inertia);
+    object.setLinearFactor({1, 1, loose});
+    object.setAngularFactor({loose, loose, body.freedom == Freedom::Upright ? 0.0f : 1.0f});
+    object.setMassProps(body.mass, inertia * body.inertiaScale);
+    object.setFriction(body.friction);
+    object.setRestitution(body.bounciness);
+    object.setSleepingThresholds(RestingSpeed, RestingSpin);
+    object.activate(true);
+}
+
+void ColliderProxy::Leave()
+{
+    if (!object.isInWorld())
+        return;
+    while (object.getNumConstraintRefs() > 0)
+        static_cast<Joint*>(object.getConstraintRef(0)->getUserConstraintPtr())->Detach();
+    WakeNeighbours();
+    Simulation::Get().world.removeRigidBody(&object);
+}
+
+void ColliderProxy::Place(const Pose& pose)
+{
+    _previous = _current = pose;
+    object.setCenterOfMassTransform(ToBullet(pose));
+    UpdateBounds();
+    if (object.isInWorld()) {
+        Simulation::Get().world.updateSingleAabb(&object);
+        WakeNeighbours();
+    }
+}
+
+void ColliderProxy::WakeNeighbours()
+{
+    const btBroadphasePairArray& pairs = Simulation::Get().world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* first = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (first == &object || second == &object)
+            (first == &object ? second : first)->activate();
+    }
+}
+
+void ColliderProxy::UpdateBounds()
+{
+    btVector3 least;
+    btVector3 most;
+    object.getAabb(least, most);
+    bounds = {FromBullet(least), FromBullet(most)};
+}
+
+Pose ColliderProxy::FindMiddle() const
+{
+    const Pose& pose = collider.GetObject().GetPose();
+    return {pose.ToWorld(collider.GetCenter()), pose.rotation};
+}
+
+} // namespace Engine

@@ -1,0 +1,98 @@
+#pragma once
+
+// The Bullet side of physics. Only this folder's sources include it.
+
+#include "Engine/Core/Subsystem.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Scene/LayerTable.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace Engine {
+
+inline btVector3 ToBullet(const Vec3& vector)
+{
+    return {vector.x, vector.y, vector.z};
+}
+
+inline btTransform ToBullet(const Pose& pose)
+{
+    return btTransform({pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w}, ToBullet(pose.position));
+}
+
+inline Vec3 FromBullet(const btVector3& vector)
+{
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+inline Pose FromBullet(const btTransform& transform)
+{
+    const btQuaternion rotation = transform.getRotation();
+    return {FromBullet(transform.getOrigin()), Quat{rotation.w(), rotation.x(), rotation.y(), rotation.z()}};
+}
+
+/// Bullet's world, which holds the solid colliders. Gravity, drag, triggers and queries are ours.
+class Simulation : public Subsystem<Simulation> {
+    class World final : public btDiscreteDynamicsWorld {
+    public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void solveConstraints(btContactSolverInfo& solverInfo) override;
+    };
+
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btAxisSweep3 _broadphase; ///< Unlike the tree, it does not order its pairs by address, so runs repeat.
+    btSequentialImpulseConstraintSolver _solver;
+
+public:
+    Simulation();
+
+    World world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    int lastProxyId = 0;
+};
+
+/// An active collider as Bullet sees it. It catches up with its component when asked, so game code can change
+/// switches, layers and poses freely, also from inside a notice.
+struct ColliderProxy {
+    explicit ColliderProxy(Collider& owner);
+    ~ColliderProxy();
+    ColliderProxy(const ColliderProxy&) = delete;
+    ColliderProxy& operator=(const ColliderProxy&) = delete;
+
+    /// Takes over whatever game code has changed.
+    void CatchUp();
+    /// For a dynamic one: what comes before and after Bullet's step.
+    void BeginStep(float seconds);
+    void EndStep();
+    /// Puts a dynamic one's object a share of the way from the last step but one to the last.
+    void Show(float share);
+
+    bool Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const;
+    int CountJumps() const { return collider.GetBody() ? collider.GetBody()->_jumps : 0; }
+
+    Collider& collider;
+    const int id; ///< Later ones are greater.
+    btRigidBody object{0, nullptr, nullptr};
+    std::unique_ptr<btConvexShape> shape;
+    Bounds bounds;
+    bool isDynamic = false;
+
+private:
+    void Rebuild();
+    void Configure(const RigidBody& body);
+    void Leave();
+    void Place(const Pose& pose);
+    void WakeNeighbours();
+    void UpdateBounds();
+    Pose FindMiddle() const;
+
+    Solid _solid;
+    int _layer = 0;
+    int _jumps = 0;
+    Pose _previous; ///< Of its middle, in the world.
+    Pose _current;
+    Pose _shown; ///< The local pose that we gave its object. Any other is game code's doing.
+};
+
+} // namespace Engine

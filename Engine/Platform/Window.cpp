@@ -1,0 +1,117 @@
+#include "Engine/Platform/Window.h"
+
+#include "Engine/Graphics/FrameRenderer.h"
+#include "Engine/Runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// The first device that can rumble, if there is one. SDL closes it along with its subsystem.
+SDL_Haptic* OpenRumble()
+{
+    SDL_Haptic* haptic = SDL_NumHaptics() > 0 ? SDL_HapticOpen(0) : nullptr;
+    return haptic && SDL_HapticRumbleInit(haptic) == 0 ? haptic : nullptr;
+}
+
+} // namespace
+
+std::filesystem::path FindDataFolder(const std::string& application)
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath(nullptr, application.c_str()), SDL_free);
+    if (!path)
+        throw std::runtime_error(fmt::format("There is no folder for the player's files: {}", SDL_GetError()));
+    return path.get();
+}
+
+Window::Window(const std::string& title, std::optional<PixelSize> size)
+    : Device({}), _surface(GlSurface::OpenWindow(title, size))
+{
+    SetScreenSize(_surface->GetSize());
+    SDL_InitSubSystem(SDL_INIT_HAPTIC);
+}
+
+Window::~Window()
+{
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void Window::Run(Runtime& runtime)
+{
+    FrameRenderer renderer;
+    SteadyClock::time_point last = SteadyClock::now();
+    SteadyClock::time_point due = last;
+    while (!_closed) {
+        SDL_Event event;
+        while (!_closed && (_paused ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
+            Handle(event, runtime);
+
+        const SteadyClock::time_point now = SteadyClock::now();
+        SetScreenSize(_surface->GetSize());
+        runtime.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        renderer.Render();
+        _surface->Present();
+
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / GetTargetFrameRate(),
+                       SteadyClock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Window::Vibrate(HapticPreset)
+{
+    constexpr float Strength = 0.35f;
+    constexpr int Milliseconds = 40;
+    if (SDL_Haptic* haptic = OpenRumble())
+        SDL_HapticRumblePlay(haptic, Strength, Milliseconds);
+}
+
+// SDL reports the first finger as the mouse, so touch needs no case of its own.
+void Window::Handle(const SDL_Event& event, Runtime& runtime)
+{
+    Input& input = Input::Get();
+    switch (event.type) {
+    case SDL_QUIT: _closed = true; break;
+    case SDL_MOUSEMOTION: input.MovePointer(ToPixels(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input.PressPointer(ToPixels(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input.ReleasePointer();
+        break;
+    case SDL_KEYDOWN:
+        if (const SDL_Keycode key = event.key.keysym.sym; key >= SDLK_a && key <= SDLK_z && !event.key.repeat)
+            input.PressKey(char(key));
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+            SetPaused(event.window.event == SDL_WINDOWEVENT_MINIMIZED, runtime);
+        break;
+    default: break;
+    }
+}
+
+void Window::SetPaused(bool paused, Runtime& runtime)
+{
+    if (std::exchange(_paused, paused) != paused)
+        runtime.NotifyPause(paused);
+}
+
+Vec2 Window::ToPixels(int x, int y) const
+{
+    const Vec2 fromTop = Vec2{x, y} * _surface->GetPixelsPerPoint();
+    return {fromTop.x, float(GetScreenSize().y) - fromTop.y};
+}
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Platform/Device.h"
+#include "Engine/Platform/GlSurface.h"
+
+#include <filesystem>
+
+union SDL_Event;
+
+namespace Engine {
+
+class Runtime;
+
+/// The folder where this user's files for an application belong.
+std::filesystem::path FindDataFolder(const std::string& application);
+
+/// The real device: a window, with touch, mouse and keys.
+class Window final : public Device {
+public:
+    /// Throws `std::runtime_error` when there is no display or no GL.
+    Window(const std::string& title, std::optional<PixelSize> size);
+    ~Window() override;
+
+    /// Runs and shows frames, asleep in between, until the window is closed.
+    void Run(Runtime& runtime);
+
+    void Vibrate(HapticPreset preset) override;
+
+private:
+    void Handle(const SDL_Event& event, Runtime& runtime);
+    void SetPaused(bool paused, Runtime& runtime);
+    Vec2 ToPixels(int x, int y) const;
+
+    std::unique_ptr<GlSurface> _surface;
+    bool _paused = false;
+    bool _closed = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Subsystem.h"
+#include "Engine/Timing/Ease.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+/// A value that changes over game time. It dies with its target. Keep a `Ref` to it to kill it sooner.
+class Tween final : public Referable {
+public:
+    /// Calls `set` with values from `from` to `to`. With no length it sets `to` at once.
+    template <class Value, class Setter>
+    static Tween& Between(const Referable& target, Value from, Value to, float seconds, Setter set)
+    {
+        return Start(target, seconds, [=](float share) { set(from * (1 - share) + to * share); });
+    }
+
+    Tween& SetEase(Ease ease);
+    Tween& OnComplete(std::function<void()> action);
+    /// Leaves the value where it is, and does not complete.
+    void Kill() { _ended = true; }
+
+private:
+    friend class Tweens;
+
+    static Tween& Start(const Referable& target, float seconds, std::function<void(float)> apply);
+    void Advance();
+
+    Ref<const Referable> _target;
+    std::function<void(float)> _apply;
+    std::function<void()> _onComplete;
+    double _start = 0;
+    float _seconds = 0;
+    Ease _ease = Ease::OutQuad;
+    bool _ended = false;
+};
+
+/// Runs the tweens, oldest first: of two on one value, the newer wins.
+class Tweens : public Subsystem<Tweens> {
+public:
+    void Update();
+
+private:
+    friend class Tween;
+
+    std::vector<std::unique_ptr<Tween>> _tweens;
+};
+
+} // namespace Engine

@@ -1,0 +1,100 @@
+#include "Scripts/Characters/Enemy.h"
+
+#include "Engine/Core/Random.h"
+#include "Scripts/Characters/EnemyProperties/IBoss.h"
+#include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Managers/TimeManager.h"
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace Characters {
+
+void Enemy::Describe(Schema<Enemy>& schema)
+{
+    schema.Extends<Character>();
+    schema.Field("faceRotations", &Enemy::faceRotations);
+    schema.AfterLoad(&Enemy::CheckFacings);
+}
+
+void Enemy::PlayIdleAnimation()
+{
+    ChangeAnimationState(NameOf(AnimationType::Idle), UsualTransition);
+}
+
+void Enemy::Flip(bool val)
+{
+    isFlip = val;
+    if (!faceRotations.empty())
+        GetObject().SetRotation(FromEuler(faceRotations[val ? 1 : 0]));
+}
+
+void Enemy::SetDeadAndDismemberedBody(const Vec3& collisionPos)
+{
+    constexpr int LimbsLost = 3;
+    constexpr float PushStrength = 20;
+    constexpr float PushRadius = 1;
+    if (isDead)
+        return;
+    SetDead();
+    DismemberedBody(LimbsLost);
+    AddAffectToRagDollBody(PushStrength, collisionPos, PushRadius);
+}
+
+int Enemy::CountVariants(AnimationType type) const
+{
+    const auto isVariant = [name = NameOf(type)](const AnimationClip& clip) {
+        return clip.name.find(name) != std::string::npos;
+    };
+    return Animator ? int(std::ranges::count_if(Animator->GetController().GetClips(), isVariant)) : 0;
+}
+
+void Enemy::OnCreate()
+{
+    SetIsFlip();
+    Character::OnCreate();
+}
+
+void Enemy::OnStart()
+{
+    PlayIdleAnimation();
+    EnableOutline();
+}
+
+void Enemy::Die()
+{
+    Managers::TimeManager::Instance->SlowMotionWhenCharacterDead();
+    // A boss has a death sound of its own.
+    if (!dynamic_cast<EnemyProperties::IBoss*>(this))
+        PlayDieSfx();
+    Character::Die();
+}
+
+void Enemy::PlayDieSfx()
+{
+    Managers::SoundManager::Instance->PlaySfx(Sfx::EnemyDead, 1);
+}
+
+void Enemy::UseSkin(const std::vector<Material*>& skins) const
+{
+    if (skins.empty())
+        return;
+    Material* skin = Random::Cosmetic().Pick(skins);
+    for (const Ref<MeshRenderer>& renderer : renderers)
+        renderer->SetMaterial(skin);
+}
+
+void Enemy::SetIsFlip()
+{
+    constexpr float SameRotation = 0.999999f;
+    if (!faceRotations.empty())
+        isFlip = std::abs(glm::dot(GetObject().GetRotation(), FromEuler(faceRotations[1]))) > SameRotation;
+}
+
+void Enemy::CheckFacings() const
+{
+    ExpectContent(faceRotations.empty() || faceRotations.size() == 2, "two \"faceRotations\", or none");
+}
+
+} // namespace Characters

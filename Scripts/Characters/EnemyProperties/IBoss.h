@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Characters::EnemyProperties {
+
+/// An enemy that the kunai wounds instead of killing, and that blasts and lasers leave alone.
+class IBoss {
+public:
+    virtual void AddDamage() = 0;
+
+protected:
+    ~IBoss() = default;
+};
+
+} // namespace Characters::EnemyProperties

@@ -1,0 +1,43 @@
+#include "Scripts/Characters/HarmLessEnemy.h"
+
+#include "Engine/Graphics/Material.h"
+#include "Scripts/Utils/Util.h"
+
+using namespace Engine;
+
+namespace Characters {
+
+void HarmLessEnemy::Describe(Schema<HarmLessEnemy>& schema)
+{
+    schema.Extends<Enemy>();
+    schema.Field("animationType", &HarmLessEnemy::animationType);
+    schema.Field("changeAnimations", &HarmLessEnemy::changeAnimations);
+    schema.Field("skins", &HarmLessEnemy::skins);
+}
+
+void HarmLessEnemy::OnCreate()
+{
+    Enemy::OnCreate();
+    UseSkin(skins);
+}
+
+void HarmLessEnemy::OnStart()
+{
+    EnableOutline();
+    PlayVariants();
+}
+
+Task HarmLessEnemy::PlayVariants()
+{
+    const int count = CountVariants(animationType);
+    if (count == 0)
+        co_return;
+    do {
+        const std::string variant = Utils::Util::GetRandomAnimationState(NameOf(animationType), 1, count);
+        co_await ChangeAndWaitAnimationState(variant, UsualTransition);
+        // A variant without a clip takes no time, and the loop would never let go of the frame.
+        co_await NextFrame();
+    } while (changeAnimations && !isDead);
+}
+
+} // namespace Characters

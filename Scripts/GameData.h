@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Core/SaveStore.h"
+#include "Scripts/Constants.h"
+
+/// The player's progress and settings. The defaults are those of a new game.
+struct GameData {
+    /// Its fields by name, for the save store to read or fill.
+    Engine::SavedRecord AsRecord()
+    {
+        return {{"Coins", &Coins},
+                {"CurrentLevelId", &CurrentLevelId, 1},
+                {"SkinId", &SkinId},
+                {"UnlockSkins", &UnlockSkins},
+                {"MusicEnable", &MusicEnable},
+                {"SoundEnable", &SoundEnable},
+                {"VibrateEnable", &VibrateEnable},
+                {"Rated", &Rated}};
+    }
+
+    int Coins = Constants::DefaultCoins;
+    int CurrentLevelId = 1; ///< Grows by one with each win, also past the last level that exists.
+    int SkinId = 1;
+    std::vector<int> UnlockSkins{1}; ///< In the order in which they were unlocked.
+    bool MusicEnable = true;
+    bool SoundEnable = true;
+    bool VibrateEnable = true;
+    bool Rated = false;
+};

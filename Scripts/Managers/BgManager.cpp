@@ -1,0 +1,27 @@
+#include "Scripts/Managers/BgManager.h"
+
+#include "Engine/Loading/Schema.h"
+#include "Scripts/Utils/Util.h"
+
+using namespace Engine;
+
+namespace Managers {
+
+void BgManager::Describe(Schema<BgManager>& schema)
+{
+    schema.Field("var_ResourceLevelId", &BgManager::var_ResourceLevelId).Required();
+    schema.Field("bgObjects", &BgManager::bgObjects);
+}
+
+void BgManager::SetBackground()
+{
+    SetActiveByIndex(Utils::Util::GetMapIndex(var_ResourceLevelId.Get(), bgObjects.size()));
+}
+
+void BgManager::SetActiveByIndex(int index)
+{
+    for (int position = 0; const Ref<Object>& background : bgObjects)
+        background->SetActive(position++ == index);
+}
+
+} // namespace Managers

@@ -1,0 +1,68 @@
+#include "Scripts/Managers/CharacterManager.h"
+
+#include "Engine/Core/Log.h"
+#include "Scripts/Characters/Enemy.h"
+#include "Scripts/Characters/Hero.h"
+#include "Scripts/Managers/GameManager.h"
+
+#include <algorithm>
+
+using namespace Engine;
+using HeroSkins::HeroSkin;
+
+namespace Managers {
+
+void CharacterManager::Describe(Schema<CharacterManager>& schema)
+{
+    schema.Field("heroPreview", &CharacterManager::heroPreview);
+    schema.Field("heroSkins", &CharacterManager::heroSkins);
+    schema.Field("game_UnlockSkinIds", &CharacterManager::game_UnlockSkinIds).Required();
+    schema.Field("event_SaveData", &CharacterManager::event_SaveData).Required();
+    schema.Field("event_KillEnemy", &CharacterManager::event_KillEnemy).Required();
+}
+
+void CharacterManager::OnKillCharacter(const Characters::Character* character)
+{
+    if (dynamic_cast<const Characters::Hero*>(character)) {
+        Log::Info("Kill Hero");
+        GameManager::Instance->Lose();
+    } else if (dynamic_cast<const Characters::Enemy*>(character)) {
+        Log::Info("Kill Enemy");
+        const int count = ++DeadEnemiesCount;
+        event_KillEnemy->Raise(count);
+    }
+}
+
+const HeroSkin* CharacterManager::GetHeroSkinById(int id) const
+{
+    const auto found = std::ranges::find(heroSkins, id, &HeroSkin::id);
+    return found == heroSkins.end() ? nullptr : *found;
+}
+
+const HeroSkin* CharacterManager::GetHeroSkinByIndex(int index) const
+{
+    return heroSkins.empty() ? nullptr : heroSkins.at(std::size_t(index));
+}
+
+std::vector<const HeroSkin*> CharacterManager::GetHeroLockedSkins() const
+{
+    std::vector<const HeroSkin*> locked(heroSkins.begin(), heroSkins.end());
+    std::erase_if(locked, [this](const HeroSkin* skin) { return CheckHeroSkinIsUnlocked(skin->id); });
+    return locked;
+}
+
+void CharacterManager::UnlockHeroSkin(int id)
+{
+    if (CheckHeroSkinIsUnlocked(id))
+        return;
+    game_UnlockSkinIds->values.push_back(id);
+    event_SaveData->Raise();
+}
+
+void CharacterManager::OnCreate()
+{
+    if (!Instance)
+        Instance = this;
+}
+
+} // namespace Managers

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Scene/Event.h"
+#include "Engine/Scene/Variable.h"
+#include "Scripts/Characters/HeroPreview.h"
+#include "Scripts/HeroSkins/HeroSkin.h"
+
+namespace Managers {
+
+/// Turns deaths into kills or a loss, and keeps the table of the hero's skins.
+class CharacterManager final : public Engine::Component {
+public:
+    static inline Engine::Ref<CharacterManager> Instance;
+
+    static void Describe(Engine::Schema<CharacterManager>& schema);
+
+    void OnKillCharacter(const Characters::Character* character);
+
+    /// Null when no skin has that id.
+    const HeroSkins::HeroSkin* GetHeroSkinById(int id) const;
+    /// `index` must lie within the table. Null when the table is empty.
+    const HeroSkins::HeroSkin* GetHeroSkinByIndex(int index) const;
+    std::vector<const HeroSkins::HeroSkin*> GetHeroLockedSkins() const;
+    bool CheckHeroSkinIsUnlocked(int id) const { return game_UnlockSkinIds->Contains(id); }
+    /// Saves the game, unless the skin was unlocked already.
+    void UnlockHeroSkin(int id);
+
+    Engine::Ref<Characters::HeroPreview> heroPreview;
+    int DeadEnemiesCount = 0; ///< In this attempt. A revive does not reset it.
+
+private:
+    void OnCreate() override;
+
+    std::vector<HeroSkins::HeroSkin*> heroSkins; ///< In the order of the shop.
+    Engine::IntCollection* game_UnlockSkinIds = nullptr;
+    Engine::GameEvent* event_SaveData = nullptr;
+    Engine::IntGameEvent* event_KillEnemy = nullptr;
+};
+
+} // namespace Managers

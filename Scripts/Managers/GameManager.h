@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Engine/Scene/Variable.h"
+#include "Engine/Timing/Task.h"
+#include "Scripts/Managers/SoundData.h"
+#include "Scripts/SO/Events/Game Events/FinishLevelGameEvent.h"
+#include "Scripts/SO/Events/Game Events/StartLevelGameEvent.h"
+#include "Scripts/Ui/LevelTransfer.h"
+
+namespace Managers {
+
+/// The cycle of an attempt: set up, play, win or lose, and then retry, revive or move on.
+class GameManager final : public Engine::Component {
+public:
+    static inline Engine::Ref<GameManager> Instance;
+
+    static void Describe(Engine::Schema<GameManager>& schema);
+
+    /// Starts the attempt, once.
+    void Play();
+    /// Ends the attempt if every enemy is dead.
+    void CheckWinOrLose();
+    /// The first of these two ends the attempt. The other is then ignored.
+    void Win();
+    void Lose();
+
+    void Retry();
+    /// Goes on with a lost attempt, with a new hero.
+    void Revive();
+    void NextLevelOrShowPopUp();
+    void NextLevel();
+    /// A new attempt that has not started, with no losses behind it.
+    void ResetFlags();
+
+    void OnEventInterstitialAdsUnavailableResponse(const std::string& placement);
+
+    bool startLevel = false;  ///< The attempt has been started. A revive clears it.
+    bool finishLevel = false; ///< The attempt has been won or lost.
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Engine::Task SetUp();
+    Engine::Task SetUpLevel(bool loadFromTemporary);
+    void DoRetry();
+    /// False when the attempt had already ended.
+    bool Finish(bool isWin);
+    void ShowResult(Sfx sound, const char* panelName) const;
+
+    Engine::Ref<Ui::LevelTransfer> levelTransfer;
+    Engine::IntReference game_CurrentLevelId;
+    Engine::IntReference var_LoseCount;
+    Engine::BoolReference var_RunFromLoading;
+    Engine::GameEvent* event_SaveData = nullptr;
+    Engine::StringGameEvent* event_PanelShow = nullptr;
+    Engine::StringGameEvent* event_PanelHide = nullptr;
+    Engine::StringGameEvent* event_PanelActive = nullptr;
+    Kwelo::StartLevelGameEvent* event_StartLevel = nullptr;
+    Kwelo::FinishLevelGameEvent* event_FinishLevel = nullptr;
+    Engine::GameEvent* event_ReviveLevel = nullptr;
+    Engine::GameEvent* event_LoadingPanelShow = nullptr;
+    Engine::GameEvent* event_LoadingPanelHide = nullptr;
+
+    bool _isWin = false; ///< How the attempt ended, while `finishLevel` is set.
+};
+
+} // namespace Managers

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Scene/Responses.h"
+#include "Scripts/SO/StartLevel.h"
+
+namespace Kwelo {
+
+using StartLevelResponse = Engine::Responses<StartLevel>;
+
+} // namespace Kwelo

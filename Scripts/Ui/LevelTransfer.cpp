@@ -1,0 +1,70 @@
+#include "Scripts/Ui/LevelTransfer.h"
+
+#include "Engine/Timing/Tween.h"
+#include "Scripts/Utils/Util.h"
+
+using namespace Engine;
+
+namespace Ui {
+namespace {
+
+constexpr float TitleZoom = 5;
+constexpr float TimeAfterLoad = 0.1f;
+
+} // namespace
+
+void LevelTransfer::Describe(Schema<LevelTransfer>& schema)
+{
+    schema.Field("data", &LevelTransfer::data);
+    schema.Field("titleImage", &LevelTransfer::titleImage).Required();
+    schema.Field("bgImage", &LevelTransfer::bgImage).Required();
+    schema.Field("showDuration", &LevelTransfer::showDuration).AtLeast(0);
+    schema.Field("closeDuration", &LevelTransfer::closeDuration).AtLeast(0);
+    schema.Field("var_ResourceLevelId", &LevelTransfer::var_ResourceLevelId).Required();
+}
+
+void LevelTransfer::Play(float idleTime, std::function<void()> loadAction)
+{
+    GetObject().SetActive(true);
+    StartRoutine(DoPlay(idleTime, std::move(loadAction)));
+}
+
+Routine LevelTransfer::DoPlay(float idleTime, std::function<void()> loadAction)
+{
+    Show();
+    co_await Seconds(showDuration + idleTime);
+    if (loadAction)
+        loadAction();
+    co_await Seconds(TimeAfterLoad);
+    Hide();
+}
+
+void LevelTransfer::Show()
+{
+    SetBgImage();
+    bgImage->color.a = titleImage->color.a = 0;
+    titleImage->GetObject().SetLocalScale(_titleScale * TitleZoom);
+
+    const float half = showDuration / 2;
+    bgImage->TweenAlpha(1, half).OnComplete([title = titleImage, scale = _titleScale, half] {
+        title->TweenAlpha(1, half);
+        title->GetObject().TweenScale(scale, half).SetEase(Ease::OutBack);
+    });
+}
+
+void LevelTransfer::Hide()
+{
+    bgImage->TweenAlpha(0, closeDuration);
+    titleImage->TweenAlpha(0, closeDuration);
+    titleImage->GetObject().TweenScale(_titleScale * TitleZoom, closeDuration).OnComplete([overlay = Ref(&GetObject())] {
+        overlay->SetActive(false);
+    });
+}
+
+void LevelTransfer::SetBgImage() const
+{
+    if (!data.empty())
+        bgImage->picture = data[Utils::Util::GetMapIndex(var_ResourceLevelId.Get(), data.size())]->bgSprite;
+}
+
+} // namespace Ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Scene/Variable.h"
+#include "Engine/Ui/Graphic.h"
+#include "Scripts/Ui/LevelTransferData.h"
+
+namespace Ui {
+
+/// Covers the screen with a picture of the next level's map while that level is put in place.
+class LevelTransfer final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<LevelTransfer>& schema);
+
+    /// Shows, holds for `idleTime`, runs `loadAction` if there is one, and hides.
+    void Play(float idleTime, std::function<void()> loadAction);
+
+private:
+    void OnCreate() override { _titleScale = titleImage->GetObject().GetLocalScale(); }
+    Engine::Routine DoPlay(float idleTime, std::function<void()> loadAction);
+    void Show();
+    void Hide();
+    void SetBgImage() const;
+
+    std::vector<LevelTransferData*> data; ///< One for each map.
+    Engine::Ref<Engine::Image> titleImage;
+    Engine::Ref<Engine::Image> bgImage;
+    float showDuration = 0.3f;
+    float closeDuration = 0.2f;
+    Engine::IntReference var_ResourceLevelId;
+
+    Engine::Vec3 _titleScale{1};
+};
+
+} // namespace Ui

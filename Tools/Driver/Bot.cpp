@@ -1,0 +1,127 @@
+#include "Tools/Driver/Bot.h"
+
+#include "Engine/Platform/Device.h"
+#include "Scripts/AimController.h"
+#include "Scripts/Managers/CharacterManager.h"
+#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Managers/WeaponManager.h"
+#include "Tools/Driver/RoomMap.h"
+
+#include <algorithm>
+
+using namespace Engine;
+using namespace Managers;
+
+namespace Driver {
+namespace {
+
+constexpr int FramesOfAim = 3; ///< The aim line trails the finger by two frames.
+constexpr float StickOffset = 20; ///< Pixels from the first touch back to the middle of the aim's joystick.
+
+const Characters::Hero& GetHero()
+{
+    return *LevelManager::Instance->currentHero;
+}
+
+Vec2 GetChest()
+{
+    return GetHero().chest->GetPosition();
+}
+
+const Weapons::HeroWeapons::HeroWeapon& GetKunai()
+{
+    return WeaponManager::Instance->GetCurrentHeroWeapon();
+}
+
+/// The chests of the living enemies, the nearest first.
+std::vector<Vec2> FindEnemies()
+{
+    std::vector<Vec2> chests;
+    for (const Ref<Characters::Enemy>& enemy : LevelManager::Instance->currentEnemies) {
+        if (enemy && !enemy->isDead)
+            chests.emplace_back(enemy->chest->GetPosition());
+    }
+    std::ranges::stable_sort(chests, {}, [](const Vec2& chest) { return glm::distance(chest, GetChest()); });
+    return chests;
+}
+
+} // namespace
+
+bool Bot::CanPlay()
+{
+    return AimController::Instance && AimController::Instance->active;
+}
+
+void Bot::Play(float seconds)
+{
+    _deadline = Clock::Get().GetRealTime() + seconds;
+    while (IsPlaying()) {
+        Vec2 target{0};
+        ThrowAt([&] { return target = ChooseTarget(); });
+        FollowKunai(target);
+    }
+}
+
+void Bot::ThrowAt(const std::function<Vec2()>& getTarget)
+{
+    while (IsPlaying() && GetHero().IsShooting())
+        _game.RunFrames(1);
+    if (Input::Get().IsPointerDown())
+        _game.Release();
+
+    // Far from the hero, so that it is plain where the middle of the joystick will be.
+    const Vec2 screen = Device::Get().GetScreenSize();
+    const Vec2 chest = Camera::Main()->WorldToScreen(GetChest());
+    const Vec2 touch = screen * Vec2{0.5f, chest.y < screen.y / 2 ? 0.68f : 0.32f};
+    const Vec2 stick = touch - Normalized(touch - chest) * StickOffset;
+    _game.Press(touch);
+    while (IsPlaying() && !GetKunai().isGrabbed)
+        _game.RunFrames(1);
+
+    // Once begun an aim is finished, even past the deadline: letting go throws the kunai anyway.
+    for (int frame = 0; frame < FramesOfAim && CanPlay(); ++frame)
+        _game.Move(stick + Normalized(getTarget() - GetChest()) * screen.x * 0.4f);
+    _game.Release();
+    ++_throws;
+    while (IsPlaying() && GetHero().IsShooting())
+        _game.RunFrames(1);
+}
+
+Vec2 Bot::ChooseTarget()
+{
+    const RoomMap room;
+    const std::vector<Vec2> enemies = FindEnemies();
+    const auto findInSight = [&](const Vec2& from) {
+        return std::ranges::find_if(enemies, [&](const Vec2& enemy) { return room.IsClear(from, enemy); });
+    };
+    if (const auto enemy = findInSight(GetChest()); enemy != enemies.end())
+        return *enemy;
+
+    // The hero sinks while he aims, so a place is good only if the view from a little lower is clear too.
+    constexpr Vec2 Sinking{0, -0.3f};
+    return room.FindNextStop(GetChest(), [&](const Vec2& place) {
+        return findInSight(place) != enemies.end() && findInSight(place + Sinking) != enemies.end();
+    });
+}
+
+void Bot::FollowKunai(const Vec2& target)
+{
+    constexpr double Patience = 0.1; // Seconds of game time without getting nearer: it has passed, or bounced.
+    constexpr float Arrived = 0.12f;
+    float nearest = std::numeric_limits<float>::max();
+    double lastGain = Clock::Get().GetGameTime();
+    while (IsPlaying() && nearest > Arrived && Clock::Get().GetGameTime() - lastGain < Patience) {
+        _game.RunFrames(1);
+        if (const float distance = glm::distance(Vec2{GetKunai().GetObject().GetPosition()}, target); distance < nearest) {
+            nearest = distance;
+            lastGain = Clock::Get().GetGameTime();
+        }
+    }
+}
+
+bool Bot::IsPlaying() const
+{
+    return CanPlay() && Clock::Get().GetRealTime() < _deadline;
+}
+
+} // namespace Driver

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Tools/Driver/Playtest.h"
+
+namespace Driver {
+
+/// Plays with presses, drags and releases alone. It throws at an enemy that it can see, and otherwise throws toward a
+/// place from which it will see one and teleports there. It looks afresh in every frame, and plans no bounces.
+class Bot {
+public:
+    explicit Bot(Playtest& game) : _game(game) {}
+
+    /// An attempt is running and takes input.
+    static bool CanPlay();
+
+    /// Until the attempt ends, or for that long on the real-time clock.
+    void Play(float seconds);
+    /// One throw, which it does not follow. The press that begins it teleports the hero if the kunai is out.
+    /// `getTarget` is asked in each frame of the aim. It returns when the kunai has left the hand.
+    void ThrowAt(const std::function<Engine::Vec2()>& getTarget);
+
+    int CountThrows() const { return _throws; }
+
+private:
+    static Engine::Vec2 ChooseTarget();
+    void FollowKunai(const Engine::Vec2& target);
+    bool IsPlaying() const;
+
+    Playtest& _game;
+    double _deadline = std::numeric_limits<double>::infinity();
+    int _throws = 0;
+};
+
+} // namespace Driver

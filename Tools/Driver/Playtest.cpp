@@ -1,0 +1,110 @@
+#include "Tools/Driver/Playtest.h"
+
+#include "Engine/Platform/Device.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/EventSystem.h"
+#include "Scripts/Managers/SaveLoad.h"
+
+#include <algorithm>
+#include <chrono>
+
+using namespace Engine;
+
+namespace Driver {
+namespace {
+
+/// The ancestor that hangs directly on the canvas.
+const Object& FindScreen(const Object& object)
+{
+    const Object* parent = object.GetParent();
+    return !parent || parent->GetComponent<Canvas>() ? object : FindScreen(*parent);
+}
+
+} // namespace
+
+void Playtest::SaveAtLevel(const std::filesystem::path& dataFolder, int level)
+{
+    SaveStore store(dataFolder);
+    GameData data;
+    store.Load(Managers::SaveLoad::GameDataKey, data.AsRecord());
+    data.CurrentLevelId = level;
+    if (!store.Save(Managers::SaveLoad::GameDataKey, data.AsRecord()))
+        throw std::runtime_error("The level could not be set");
+}
+
+std::vector<Control> Playtest::FindControls()
+{
+    std::vector<Control> controls;
+    for (const Button* button : Button::All()) {
+        const Object& object = button->GetObject();
+        const Vec2 middle = UiFrame::Of(object).GetScreenCenter();
+        if (EventSystem::FindButtonAt(middle) == button)
+            controls.push_back({FindScreen(object).GetName() + '/' + object.GetName(), middle});
+    }
+    return controls;
+}
+
+Playtest::Playtest(const RuntimeSettings& settings, int framesPerSecond, bool drawsEveryFrame)
+    : _game(settings), _frameTime(1 / float(framesPerSecond)), _drawsEveryFrame(drawsEveryFrame)
+{
+}
+
+void Playtest::RunFrames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        _game.RunFrame(_frameTime);
+        if (_drawsEveryFrame) {
+            Draw();
+            _renderer->Finish();
+        }
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        _cost = {_cost.frames + 1, _cost.total + spent.count(), std::max(_cost.worst, spent.count())};
+    }
+}
+
+void Playtest::Press(const Vec2& pixel)
+{
+    Input::Get().PressPointer(pixel);
+    RunFrames(1);
+}
+
+void Playtest::Move(const Vec2& pixel)
+{
+    Input::Get().MovePointer(pixel);
+    RunFrames(1);
+}
+
+void Playtest::Release()
+{
+    Input::Get().ReleasePointer();
+    RunFrames(1);
+}
+
+bool Playtest::Tap(std::string_view control)
+{
+    const std::vector<Control> controls = FindControls();
+    const auto found = std::ranges::find(controls, control, &Control::name);
+    if (found == controls.end())
+        return false;
+    Press(found->position);
+    Release();
+    return true;
+}
+
+Bitmap Playtest::TakeScreenshot()
+{
+    Draw();
+    return _renderer->ReadScreen();
+}
+
+void Playtest::Draw()
+{
+    if (!_renderer) {
+        _surface = GlSurface::OpenOffscreen(Device::Get().GetScreenSize());
+        _renderer.emplace();
+    }
+    _renderer->Render();
+}
+
+} // namespace Driver

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "App/Game.h"
+#include "Engine/Graphics/FrameRenderer.h"
+#include "Engine/Platform/GlSurface.h"
+
+namespace Driver {
+
+/// A control that a player could press now.
+struct Control {
+    std::string name; ///< "Screen/Control".
+    Engine::Vec2 position;
+};
+
+/// The real game on a fixed clock and with no display, touched only as a player can touch it.
+/// A `Device` and an `AudioOutput` must exist for as long as it does.
+class Playtest {
+public:
+    /// The real cost of some frames, in milliseconds.
+    struct Cost {
+        int frames = 0;
+        double total = 0;
+        double worst = 0;
+    };
+
+    /// Makes the save in `dataFolder` say that the player is at `level`.
+    static void SaveAtLevel(const std::filesystem::path& dataFolder, int level);
+    static std::vector<Control> FindControls();
+
+    Playtest(const Engine::RuntimeSettings& settings, int framesPerSecond, bool drawsEveryFrame);
+
+    void RunFrames(int count);
+    /// Each of these is followed by one frame.
+    void Press(const Engine::Vec2& pixel);
+    void Move(const Engine::Vec2& pixel);
+    void Release();
+    /// False when there is no such control.
+    bool Tap(std::string_view control);
+    void NotifyPause(bool paused) { _game.NotifyPause(paused); }
+
+    Engine::Bitmap TakeScreenshot();
+    /// Of the frames since it was last taken.
+    Cost TakeCost() { return std::exchange(_cost, {}); }
+
+private:
+    void Draw();
+
+    App::Game _game;
+    float _frameTime;
+    bool _drawsEveryFrame;
+    Cost _cost;
+    std::unique_ptr<Engine::GlSurface> _surface;
+    std::optional<Engine::FrameRenderer> _renderer;
+};
+
+} // namespace Driver
