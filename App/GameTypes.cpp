@@ -1,14 +1,6 @@
 #include "App/GameTypes.h"
 
 #include "Engine/Loading/TypeRegistry.h"
-#include "Scripts/Managers/LoadingManager.h"
-#include "Scripts/Managers/SaveLoad.h"
-#include "Scripts/SO/Events/Game Events/FinishLevelGameEvent.h"
-#include "Scripts/SO/Events/Game Events/StartLevelGameEvent.h"
-#include "Scripts/SO/Events/Listeners/FinishLevelGameEventListener.h"
-#include "Scripts/SO/Events/Listeners/StartLevelGameEventListener.h"
-#include "Scripts/SO/Variables/FinishLevelVariable.h"
-#include "Scripts/SO/Variables/StartLevelVariable.h"
 #include "Scripts/AimController.h"
 #include "Scripts/CapturePreviewObject.h"
 #include "Scripts/Characters/HarmLessEnemy.h"
@@ -18,6 +10,8 @@
 #include "Scripts/Managers/CharacterManager.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Managers/LoadingManager.h"
+#include "Scripts/Managers/SaveLoad.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/Managers/TimeManager.h"
 #include "Scripts/Managers/UiManager.h"
@@ -26,6 +20,12 @@
 #include "Scripts/Managers/VideoManager.h"
 #include "Scripts/Managers/WeaponManager.h"
 #include "Scripts/Panels/HomePanel.h"
+#include "Scripts/SO/Events/Game Events/FinishLevelGameEvent.h"
+#include "Scripts/SO/Events/Game Events/StartLevelGameEvent.h"
+#include "Scripts/SO/Events/Listeners/FinishLevelGameEventListener.h"
+#include "Scripts/SO/Events/Listeners/StartLevelGameEventListener.h"
+#include "Scripts/SO/Variables/FinishLevelVariable.h"
+#include "Scripts/SO/Variables/StartLevelVariable.h"
 
 namespace App {
 

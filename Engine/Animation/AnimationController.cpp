@@ -97,8 +97,9 @@ void AnimationController::Apply(const Stance& stance, std::vector<BoneOffset>& o
         Apply(poses[stance.pose], offsets, depth + 1);
     }
     for (const auto& [bones, angles] : stance.turn) {
-        ForEachSide(bones, angles, {1, -1, -1},
-                    [&](const std::string& bone, const Vec3& value) { OffsetOf(bone, offsets).turn = FromEuler(value); });
+        ForEachSide(bones, angles, {1, -1, -1}, [&](const std::string& bone, const Vec3& value) {
+            OffsetOf(bone, offsets).turn = FromEuler(value);
+        });
     }
     for (const auto& [bones, way] : stance.move) {
         ForEachSide(bones, way, {-1, 1, 1},

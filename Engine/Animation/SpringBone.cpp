@@ -3,9 +3,8 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Loading/Schema.h"
 
-#include <numbers>
-
 #include <algorithm>
+#include <numbers>
 
 namespace Engine {
 

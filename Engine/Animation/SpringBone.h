@@ -15,7 +15,7 @@ private:
     struct Link {
         Ref<Object> bone;
         Quat rest;
-        Vec3 reach; ///< To the next bone, in its own space.
+        Vec3 reach;       ///< To the next bone, in its own space.
         Vec3 straight{0}; ///< The same in the world, were the whole chain at rest.
         Vec3 tip{0};
         Vec3 velocity{0};

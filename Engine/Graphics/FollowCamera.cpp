@@ -5,9 +5,8 @@
 #include "Engine/Loading/Schema.h"
 #include "Engine/Timing/Ease.h"
 
-#include <numbers>
-
 #include <algorithm>
+#include <numbers>
 
 namespace Engine {
 

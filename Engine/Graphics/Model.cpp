@@ -2,9 +2,8 @@
 
 #include "Engine/Graphics/Material.h"
 
-#include <limits>
-
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -156,7 +155,8 @@ void Model::AddRigid(const Surface& surface, float bone, float paint, bool shade
             const auto [entry, isNew] = added.try_emplace(corner, std::uint16_t(_vertices.size()));
             const Vec3 normal = surface.isFaceted ? GetNormal(surface, triangle) : normals[corner];
             if (isNew)
-                _vertices.push_back({surface.positions[corner], shaded ? normal : Vec3{0}, normals[corner], bone, paint});
+                _vertices.push_back(
+                    {surface.positions[corner], shaded ? normal : Vec3{0}, normals[corner], bone, paint});
             _indices.push_back(entry->second);
         }
     }

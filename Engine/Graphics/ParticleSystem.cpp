@@ -71,7 +71,7 @@ void ParticleSystem::Draw(DrawList& list) const
         const Emitter& emitter = *particle.emitter;
         const float share = particle.age / particle.life;
         const Pose pose{Vec3{particle.position, 0}, emitter.pointsAhead ? TurnBetween(Up, Vec3{particle.velocity, 0})
-                                                                         : AroundAxis(Forward, particle.angle)};
+                                                                        : AroundAxis(Forward, particle.angle)};
         const Vec2 size = Vec2{1, emitter.length} * particle.size * emitter.growth.At(share);
         list.AddRect(emitter.order, list.PaintWith(emitter.picture), pose, Rect::Around({0, 0}, size),
                      Premultiply(emitter.color.At(share) * colorOverLifetime.At(share), emitter.glow));

@@ -13,14 +13,14 @@ struct Emitter {
     int burst = 0;     ///< So many at the start...
     float perUnit = 0; ///< ...and so many for each unit that the object moves, until the system is stopped.
     Vec2 life{0.5f};
-    float radius = 0;   ///< They start this far out along their way.
+    float radius = 0;     ///< They start this far out along their way.
     Vec2 heading{0, 360}; ///< From the object's up axis, anticlockwise.
     Vec2 speed{0};
     float drag = 0;
     float gravity = 0;
     Vec2 size{0.2f};
     Curve growth{1};
-    float length = 1;       ///< Its height over its width.
+    float length = 1;         ///< Its height over its width.
     bool pointsAhead = false; ///< Its top points the way it flies. Otherwise it lies at `angle` and turns by `spin`.
     Vec2 angle{0, 360};
     Vec2 spin{0};

@@ -6,9 +6,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include <algorithm>
+#include <charconv>
 
 namespace Engine {
 namespace {
@@ -32,8 +31,8 @@ Picture::Picture(const std::filesystem::path& file)
 {
     constexpr float LargestSide = 4096;
     if (!(_size.x >= 1 && _size.y >= 1 && _size.x <= LargestSide && _size.y <= LargestSide))
-        throw ContentError(fmt::format("{}:1: expected an svg with a width and a height from 1 to {}", file.string(),
-                                       LargestSide));
+        throw ContentError(
+            fmt::format("{}:1: expected an svg with a width and a height from 1 to {}", file.string(), LargestSide));
 }
 
 Bitmap Picture::Rasterise(float density) const

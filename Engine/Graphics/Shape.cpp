@@ -73,8 +73,8 @@ Surface BuildBox(const Shape& shape)
         const Vec2 toCorner = glm::sign(OnCircle(quarter + 45));
         const Vec2 rise = OnCircle(Latitudes[ring]);
         const Vec2 round = OnCircle(quarter + 45.0f * float(side % PerQuarter)) * rise.x;
-        const Vec3 corner = core * Vec3{toCorner.x, ring < 4 ? -1 : 1, toCorner.y} +
-                            Vec3{round.x, rise.y, round.y} * radius;
+        const Vec3 corner =
+            core * Vec3{toCorner.x, ring < 4 ? -1 : 1, toCorner.y} + Vec3{round.x, rise.y, round.y} * radius;
         return ring == 0 || ring == 7 ? Vec3{0, corner.y, 0} : corner;
     });
 }

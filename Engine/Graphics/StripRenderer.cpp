@@ -28,9 +28,9 @@ void StripRenderer::DrawPiece(DrawList& list, const Knot& before, const Knot& st
     const Vec2 leaving = Normalized(after.position - end.position);
     Paint paint = list.PaintWith(material->picture);
     paint.repeats.x = true;
-    list.AddQuad(order, paint,
-                 {corner(start, entering, 0), corner(end, leaving, 0), corner(end, leaving, 1),
-                  corner(start, entering, 1)});
+    list.AddQuad(
+        order, paint,
+        {corner(start, entering, 0), corner(end, leaving, 0), corner(end, leaving, 1), corner(start, entering, 1)});
 }
 
 void LineRenderer::Describe(Schema<LineRenderer>& schema)
@@ -72,7 +72,8 @@ void TrailRenderer::OnLateUpdate()
         _marks.pop_back();
 
     const Vec2 position = GetObject().GetPosition();
-    const float distance = _marks.empty() ? 0 : _marks.back().distance + glm::distance(_marks.back().position, position);
+    const float distance =
+        _marks.empty() ? 0 : _marks.back().distance + glm::distance(_marks.back().position, position);
     _marks.push_back({position, distance, now});
 }
 

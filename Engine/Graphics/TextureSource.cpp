@@ -3,10 +3,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
-
-#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -15,7 +14,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 glm::u8vec4* GetRow(const Surface& surface, int y)
 {
-    return reinterpret_cast<glm::u8vec4*>(static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch);
+    return reinterpret_cast<glm::u8vec4*>(static_cast<std::byte*>(surface->pixels) +
+                                          std::ptrdiff_t(y) * surface->pitch);
 }
 
 } // namespace

@@ -50,7 +50,8 @@ void AssetLibrary::LoadAll()
 
 void AssetLibrary::FailMissing(const std::string& name, const std::type_info& type) const
 {
-    throw ContentError(fmt::format("{}: expected a {} of that name", (_files.GetFolder() / name).string(), NameOf(type)));
+    throw ContentError(
+        fmt::format("{}: expected a {} of that name", (_files.GetFolder() / name).string(), NameOf(type)));
 }
 
 std::unique_ptr<Asset> AssetLibrary::Read(const std::string& name)

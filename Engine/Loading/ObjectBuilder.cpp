@@ -101,7 +101,8 @@ void ObjectBuilder::ApplyComponents(Object& object, const Node& list)
             item.Fail("one type of component, with or without its fields");
         const Node& name = item.IsText() ? item : item.AsMap()[0].key;
         // The fields take the line of the type's name, which is where a missing one is best reported.
-        const Node fields = name.WithEntries(item.IsText() ? std::vector<Node::Entry>{} : item.AsMap()[0].value.AsMap());
+        const Node fields =
+            name.WithEntries(item.IsText() ? std::vector<Node::Entry>{} : item.AsMap()[0].value.AsMap());
         const TypeInfo* type = TypeRegistry::Get().Find(name.AsText());
         if (!type || !type->makeComponent)
             name.Fail("a type of component");

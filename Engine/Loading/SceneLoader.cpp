@@ -17,8 +17,8 @@ void SceneLoader::LoadInBackground(std::string scene)
 {
     _pending = std::move(scene);
     _activationAllowed = false;
-    _reader = std::jthread(
-        [&files = AssetLibrary::Get().GetFiles()](const std::stop_token& stop) { files.ParseAll(stop); });
+    _reader =
+        std::jthread([&files = AssetLibrary::Get().GetFiles()](const std::stop_token& stop) { files.ParseAll(stop); });
 }
 
 void SceneLoader::Update()

@@ -53,7 +53,8 @@ std::optional<RaycastHit> CastAt(ColliderProxy& proxy, const Vec3& origin, const
     const btTransform from = ToBullet(Pose{origin + direction * span[0]});
     const btTransform to = ToBullet(Pose{origin + direction * span[1]});
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::rayTestSingle(from, to, &proxy.object, proxy.shape.get(), proxy.object.getWorldTransform(), result);
+    btCollisionWorld::rayTestSingle(from, to, &proxy.object, proxy.shape.get(), proxy.object.getWorldTransform(),
+                                    result);
     if (!result.hasHit())
         return std::nullopt;
     const float distance = glm::mix(span[0], span[1], result.m_closestHitFraction);

@@ -48,7 +48,8 @@ float PullToPlane(float depth, float speed, float seconds)
 
 } // namespace
 
-Simulation::Simulation() : _broadphase(ToBullet(Vec3{-WorldReach}), ToBullet(Vec3{WorldReach}), MostSolids, nullptr, true)
+Simulation::Simulation()
+    : _broadphase(ToBullet(Vec3{-WorldReach}), ToBullet(Vec3{WorldReach}), MostSolids, nullptr, true)
 {
     // Colliders touch within the same small distance, whatever their size.
     _dispatcher.setDispatcherFlags(0);

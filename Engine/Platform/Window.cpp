@@ -5,10 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
-
-#include <algorithm>
 
 namespace Engine {
 namespace {

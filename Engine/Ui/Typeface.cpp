@@ -3,9 +3,8 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
-#include <stdexcept>
-
 #include <algorithm>
+#include <stdexcept>
 
 namespace Engine {
 

@@ -278,7 +278,8 @@ Task Hero::WallLanding()
 void Hero::PlayLandingSfx() const
 {
     if (!landingSfx.empty())
-        SoundManager::Instance->PlaySfx(landingSfx[Util::GetMapIndex(var_ResourceLevelId.Get(), landingSfx.size())].sfx, 1);
+        SoundManager::Instance->PlaySfx(landingSfx[Util::GetMapIndex(var_ResourceLevelId.Get(), landingSfx.size())].sfx,
+                                        1);
 }
 
 Task Hero::Teleport()

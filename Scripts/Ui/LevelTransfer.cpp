@@ -56,9 +56,9 @@ void LevelTransfer::Hide()
 {
     bgImage->TweenAlpha(0, closeDuration);
     titleImage->TweenAlpha(0, closeDuration);
-    titleImage->GetObject().TweenScale(_titleScale * TitleZoom, closeDuration).OnComplete([overlay = Ref(&GetObject())] {
-        overlay->SetActive(false);
-    });
+    titleImage->GetObject()
+        .TweenScale(_titleScale * TitleZoom, closeDuration)
+        .OnComplete([overlay = Ref(&GetObject())] { overlay->SetActive(false); });
 }
 
 void LevelTransfer::SetBgImage() const

@@ -15,7 +15,7 @@ using namespace Managers;
 namespace Driver {
 namespace {
 
-constexpr int FramesOfAim = 3; ///< The aim line trails the finger by two frames.
+constexpr int FramesOfAim = 3;    ///< The aim line trails the finger by two frames.
 constexpr float StickOffset = 20; ///< Pixels from the first touch back to the middle of the aim's joystick.
 
 const Characters::Hero& GetHero()
@@ -112,7 +112,8 @@ void Bot::FollowKunai(const Vec2& target)
     double lastGain = Clock::Get().GetGameTime();
     while (IsPlaying() && nearest > Arrived && Clock::Get().GetGameTime() - lastGain < Patience) {
         _game.RunFrames(1);
-        if (const float distance = glm::distance(Vec2{GetKunai().GetObject().GetPosition()}, target); distance < nearest) {
+        if (const float distance = glm::distance(Vec2{GetKunai().GetObject().GetPosition()}, target);
+            distance < nearest) {
             nearest = distance;
             lastGain = Clock::Get().GetGameTime();
         }

@@ -41,7 +41,8 @@ RoomMap::RoomMap() : _bounds(Managers::LevelManager::Instance->currentLevel->con
 
 bool RoomMap::IsClear(const Vec2& from, const Vec2& to) const
 {
-    return std::ranges::none_of(_walls, [&](const Rect& wall) { return Crosses(Grow(wall, KunaiClearance), from, to); });
+    return std::ranges::none_of(_walls,
+                                [&](const Rect& wall) { return Crosses(Grow(wall, KunaiClearance), from, to); });
 }
 
 Vec2 RoomMap::FindNextStop(const Vec2& from, const std::function<bool(const Vec2&)>& isGoal) const

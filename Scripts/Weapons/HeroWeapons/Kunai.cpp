@@ -14,7 +14,7 @@ namespace Weapons::HeroWeapons {
 namespace {
 
 constexpr float AngleInHand = 260;
-constexpr float SpinSpeed = 500;           ///< Degrees a second, about the line of flight.
+constexpr float SpinSpeed = 500; ///< Degrees a second, about the line of flight.
 constexpr float SteeredAfterBounce = 0.015f;
 constexpr int BouncesAlwaysHeard = 2;
 constexpr float QuietestBounce = 3; ///< After those, a slower one is neither seen nor heard.
