@@ -17,7 +17,7 @@ public:
     {
         if (!Held) {
             Engine::World& world = Engine::World::Get();
-            T* found = world.FindComponent<T>();
+            T* found = FindActive(world);
             (found ? *found : world.CreateObject(Engine::NameOf(typeid(T))).AddComponent<T>()).Hold();
         }
         return *Held;
@@ -33,6 +33,15 @@ protected:
     }
 
 private:
+    static T* FindActive(Engine::World& world)
+    {
+        for (const Engine::Ref<T>& candidate : world.GetRoot().GetComponentsBelow<T>()) {
+            if (candidate->IsActive() && !candidate->GetObject().IsDoomed())
+                return candidate.Get();
+        }
+        return nullptr;
+    }
+
     void Hold()
     {
         Held = static_cast<T*>(this);

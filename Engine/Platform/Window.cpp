@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace Engine {
@@ -21,6 +22,21 @@ SDL_Haptic* OpenRumble()
     return haptic && SDL_HapticRumbleInit(haptic) == 0 ? haptic : nullptr;
 }
 
+/// Where there is plainly no desktop, says so before SDL tries each kind of display and some of them print
+/// complaints of their own.
+std::unique_ptr<GlSurface> OpenOnDesktop(const std::string& title, std::optional<PixelSize> size)
+{
+#if defined(__linux__) && !defined(__ANDROID__)
+    const auto isSet = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        throw std::runtime_error("There is no display to open a window on");
+#endif
+    return GlSurface::OpenWindow(title, size);
+}
+
 } // namespace
 
 std::filesystem::path FindDataFolder(const std::string& application)
@@ -32,7 +48,7 @@ std::filesystem::path FindDataFolder(const std::string& application)
 }
 
 Window::Window(const std::string& title, std::optional<PixelSize> size)
-    : Device({}), _surface(GlSurface::OpenWindow(title, size))
+    : Device({}), _surface(OpenOnDesktop(title, size))
 {
     SetScreenSize(_surface->GetSize());
     SDL_InitSubSystem(SDL_INIT_HAPTIC);
@@ -93,6 +109,9 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime)
         if (const SDL_Keycode key = event.key.keysym.sym; key >= SDLK_a && key <= SDLK_z && !event.key.repeat)
             input.PressKey(char(key));
         break;
+    // A phone's way of minimising and restoring.
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true, runtime); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, runtime); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED)
             SetPaused(event.window.event == SDL_WINDOWEVENT_MINIMIZED, runtime);

@@ -59,34 +59,24 @@ void LoadingManager::OnStart()
 
 Routine LoadingManager::LoadScene(std::string scene)
 {
-    SceneLoader::Get().LoadInBackground(std::move(scene));
+    SceneLoader& loader = SceneLoader::Get();
+    loader.LoadInBackground(std::move(scene));
     loadingBar->fillAmount = 0;
+    float elapsed = 0;
 
     // A new player sees the game before any advertisement.
-    const bool isFirstSession = var_IsFirstSession.Get();
-    const RoutineHandle progress =
-        StartRoutine(isFirstSession ? FillBar(0, FirstSessionTimeLoader, FirstSessionTimeLoader) : WaitForOpenAds());
-    co_await progress;
-
-    loadingBar->fillAmount = 1;
-    SceneLoader::Get().AllowActivation();
-    co_await Until([] { return SceneLoader::Get().IsDone(); });
-    if (!isFirstSession && _isOpenAdsReady)
-        event_ShowAppOpenAds->Raise();
-}
-
-Routine LoadingManager::FillBar(float from, float until, float fullAt)
-{
-    for (float elapsed = from; elapsed < until;) {
-        elapsed += DeltaTime();
-        loadingBar->fillAmount = elapsed / fullAt;
-        co_await NextFrame();
+    if (var_IsFirstSession.Get()) {
+        while (elapsed < FirstSessionTimeLoader) {
+            elapsed += DeltaTime();
+            loadingBar->fillAmount = elapsed / FirstSessionTimeLoader;
+            co_await NextFrame();
+        }
+        loadingBar->fillAmount = 1;
+        loader.AllowActivation();
+        co_await Until([] { return SceneLoader::Get().IsDone(); });
+        co_return;
     }
-}
 
-Routine LoadingManager::WaitForOpenAds()
-{
-    float elapsed = 0;
     while (elapsed < TimeLoader) {
         elapsed += DeltaTime();
         loadingBar->fillAmount = elapsed / TimeLoader;
@@ -95,8 +85,20 @@ Routine LoadingManager::WaitForOpenAds()
         co_await NextFrame();
     }
     co_await NextFrame();
-    if (elapsed < TimeLoader)
-        co_await StartRoutine(FillBar(elapsed, elapsed + TimeAfterOpenAdsReady, TimeLoader));
+    // An advertisement that is ready early still lets the player see the bar move on for a moment.
+    if (elapsed < TimeLoader) {
+        for (float shown = elapsed; shown < elapsed + TimeAfterOpenAdsReady;) {
+            shown += DeltaTime();
+            loadingBar->fillAmount = shown / TimeLoader;
+            co_await NextFrame();
+        }
+    }
+    loadingBar->fillAmount = 1;
+    loader.AllowActivation();
+    co_await Until([] { return SceneLoader::Get().IsDone(); });
+    if (_isOpenAdsReady)
+        event_ShowAppOpenAds->Raise();
+    co_await NextFrame();
 }
 
 Routine LoadingManager::ShowLoadingText()

@@ -25,8 +25,6 @@ private:
     void OnStart() override;
 
     Engine::Routine LoadScene(std::string scene);
-    Engine::Routine FillBar(float from, float until, float fullAt);
-    Engine::Routine WaitForOpenAds();
     Engine::Routine ShowLoadingText();
 
     Engine::Ref<Engine::Object> bg;

@@ -17,7 +17,7 @@ struct FinishLevel {
 
     int levelId = 0; ///< The player's level number, before a win raises it.
     bool isWin = false;
-    int timePlayed = 0; ///< Whole seconds of real time.
+    int timePlayed = 0; ///< Whole seconds of real time, cut short rather than rounded.
 };
 
 } // namespace Kwelo

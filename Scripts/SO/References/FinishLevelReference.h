@@ -5,6 +5,7 @@
 
 namespace Kwelo {
 
+/// A `FinishLevel` of its own, or the value of a `FinishLevelVariable`.
 using FinishLevelReference = Engine::Reference<FinishLevel>;
 
 } // namespace Kwelo

@@ -5,6 +5,7 @@
 
 namespace Kwelo {
 
+/// A `StartLevel` of its own, or the value of a `StartLevelVariable`.
 using StartLevelReference = Engine::Reference<StartLevel>;
 
 } // namespace Kwelo

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Engine/Scene/Variable.h"
-#include "Scripts/SO/FinishLevel.h"
+#include "Scripts/SO/Variables/FinishLevelEvent.h"
 
 namespace Kwelo {
 
+/// A shared `FinishLevel`, which announces each change through its `FinishLevelEvent`.
 using FinishLevelVariable = Engine::Variable<FinishLevel>;
-/// What answers a change of the variable.
-using FinishLevelEvent = Engine::Responses<FinishLevel>;
 
 } // namespace Kwelo

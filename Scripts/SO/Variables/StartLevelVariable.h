@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Engine/Scene/Variable.h"
-#include "Scripts/SO/StartLevel.h"
+#include "Scripts/SO/Variables/StartLevelEvent.h"
 
 namespace Kwelo {
 
+/// A shared `StartLevel`, which announces each change through its `StartLevelEvent`.
 using StartLevelVariable = Engine::Variable<StartLevel>;
-/// What answers a change of the variable.
-using StartLevelEvent = Engine::Responses<StartLevel>;
 
 } // namespace Kwelo

@@ -5,6 +5,7 @@
 
 namespace Kwelo {
 
+/// Hands each raised `FinishLevel` to the listeners.
 using FinishLevelGameEvent = Engine::Event<FinishLevel>;
 
 } // namespace Kwelo

@@ -5,6 +5,7 @@
 
 namespace Kwelo {
 
+/// Hands each raised `StartLevel` to the listeners.
 using StartLevelGameEvent = Engine::Event<StartLevel>;
 
 } // namespace Kwelo

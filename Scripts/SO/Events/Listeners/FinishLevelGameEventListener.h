@@ -5,6 +5,7 @@
 
 namespace Kwelo {
 
+/// While enabled, answers its `FinishLevelGameEvent` with its `FinishLevelResponse`.
 using FinishLevelGameEventListener = Engine::Listener<FinishLevel>;
 
 } // namespace Kwelo

@@ -5,6 +5,7 @@
 
 namespace Kwelo {
 
+/// While enabled, answers its `StartLevelGameEvent` with its `StartLevelResponse`.
 using StartLevelGameEventListener = Engine::Listener<StartLevel>;
 
 } // namespace Kwelo

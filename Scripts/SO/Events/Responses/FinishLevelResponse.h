@@ -5,6 +5,7 @@
 
 namespace Kwelo {
 
+/// The calls with which a listener answers a `FinishLevel`.
 using FinishLevelResponse = Engine::Responses<FinishLevel>;
 
 } // namespace Kwelo

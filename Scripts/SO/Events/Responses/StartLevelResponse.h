@@ -5,6 +5,7 @@
 
 namespace Kwelo {
 
+/// The calls with which a listener answers a `StartLevel`.
 using StartLevelResponse = Engine::Responses<StartLevel>;
 
 } // namespace Kwelo
