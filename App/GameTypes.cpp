@@ -20,12 +20,20 @@
 #include "Scripts/Managers/VideoManager.h"
 #include "Scripts/Managers/WeaponManager.h"
 #include "Scripts/Panels/HomePanel.h"
+#include "Scripts/Panels/InGamePanel.h"
+#include "Scripts/Panels/LosePanel.h"
+#include "Scripts/Panels/WinPanel.h"
 #include "Scripts/SO/Events/Game Events/FinishLevelGameEvent.h"
 #include "Scripts/SO/Events/Game Events/StartLevelGameEvent.h"
 #include "Scripts/SO/Events/Listeners/FinishLevelGameEventListener.h"
 #include "Scripts/SO/Events/Listeners/StartLevelGameEventListener.h"
 #include "Scripts/SO/Variables/FinishLevelVariable.h"
 #include "Scripts/SO/Variables/StartLevelVariable.h"
+#include "Scripts/Ui/AdsSpinner.h"
+#include "Scripts/Ui/CoinText.h"
+#include "Scripts/Ui/Combo.h"
+#include "Scripts/Ui/EnemyCount.h"
+#include "Scripts/Ui/EnemyStatus.h"
 
 namespace App {
 
@@ -50,6 +58,8 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<AimController, BodyPart, HarmLessEnemy, Hero, HeroPreview, Weapons::HeroWeapons::Kunai>();
     types.AddAll<BackDecorateItem, Head, HeadDecorateItem, HeroSkin, HeroSkinManager, Scarf, WomenProp>();
     types.AddAll<CapturePreviewObject, Panels::HomePanel, Ui::LevelTransfer, Ui::LevelTransferData>();
+    types.AddAll<Panels::InGamePanel, Panels::WinPanel, Panels::LosePanel>();
+    types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
 }
 
 } // namespace App

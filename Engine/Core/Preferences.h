@@ -14,6 +14,9 @@ class Preferences : public Subsystem<Preferences> {
 public:
     explicit Preferences(const std::filesystem::path& folder);
 
+    /// The player's data folder, where the file is.
+    std::filesystem::path GetFolder() const { return _file.parent_path(); }
+
     /// Each gives `fallback` when the key is missing or holds another kind of value.
     int GetInt(const std::string& key, int fallback) const;
     float GetFloat(const std::string& key, float fallback) const;

@@ -4,6 +4,7 @@
 from pathlib import Path
 
 import dojo
+import hud
 import screens
 
 ART = Path(__file__).resolve().parents[2] / "Content" / "Art"
@@ -17,6 +18,7 @@ RECIPES = {
     "Dojo/Transition.svg": dojo.transition,
     "Ui/LoadingBackdrop.svg": screens.loading_backdrop,
     "Ui/Title.svg": screens.title,
+    **hud.RECIPES,
 }
 
 

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Scripts/OldMonet/AdsPosition.h"
+#include "Scripts/SingletonBehaviour.h"
+#include "Services/Ads/AdNetwork.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+/// The advertisement manager: starts the ad network once and drives its five formats, with the interval between
+/// full-screen advertisements, the reload back-off, the app-open block and the banner and medium-rectangle rules.
+/// Its waits run in real time, apart from the release of the app-open block.
+class MediationAdsManager final : public SingletonBehaviour<MediationAdsManager> {
+public:
+    enum class RewardedAdsRequestState { None = 0, Requested = 1, Succeeded = 2, Failed = 3 };
+
+    static constexpr const char* SdkTag = "Ads";
+    static constexpr float AdsStartDelay = 10;             ///< Real seconds before the first interstitial may show.
+    static constexpr float InterstitialFirstLoad = 1;      ///< Real seconds from ready to the first interstitial load.
+    static constexpr float ViewCreateDelay = 0.5f;         ///< Real seconds from ready to the banner and the rectangle.
+    static constexpr float RewardedSucceededDelay = 0.25f; ///< Real seconds from the reward to the caller's action.
+    static constexpr auto AppOpenMaxAge = std::chrono::hours(2);
+
+    static void Describe(Engine::Schema<MediationAdsManager>& schema);
+
+    /// Seconds before the next try after `failures` failed loads in a row: 2 to that power, raised to `minimum` and
+    /// then held down to `maximum`, in that order, so that a minimum above the maximum still gives an answer.
+    static float ReloadDelay(int failures, float minimum, float maximum);
+
+    /// Starts the network, once in a run.
+    void Initialize();
+    bool Initialized() const { return isInitialized; }
+    /// What the manager talks to, for the screens that show its house advertisements.
+    Services::AdNetwork& GetNetwork() { return *_network; }
+
+    /// The placements travel through `AdsPosition`; `position` is not used here.
+    void ShowInterstitialAd(const std::string& position, std::function<void()> ClosedEvent);
+    void ShowRewardedAd(const std::string& position, std::function<void()> succeededEvent);
+    bool IsRewardedReady() const;
+
+    bool ShowAppOpenAd();
+    bool IsAppOpenReady() const;
+    bool IsAppOpenAdAvailable() const;
+    void LoadAppOpenAd();
+    void LoadAppOpenAdDelay(float delayTime);
+    void BlockAppOpenAds() { ++blockAppOpenAd; }
+    /// Lowers the block 5 s of game time from now.
+    void UnlockAppOpenAds();
+    bool IsShowingAppOpenAds() const { return isShowingAppOpenAds; }
+
+    void SetBannerAdVisibility(bool flag);
+    void SetMRecAdVisibility(bool flag);
+    void UpdateBannerAdVisibility();
+    void UpdateMRecAdVisibility();
+    float GetBannerHeightInPixels(bool& bannerSizeReady) const;
+
+    /// The SDK key and the unit ids, from the program's settings when the network starts.
+    static inline std::string mediationSdkKey;
+    static inline std::string ad_id_interstitial;
+    static inline std::string ad_id_rewarded;
+    static inline std::string ad_id_banner;
+    static inline std::string ad_id_appopen;
+    static inline std::string ad_id_mrec;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    void OnSdkInitialized();
+    void OnNotice(const Services::AdNotice& notice);
+    void ImpressionSuccessEvent(const std::optional<Services::AdInfo>& adInfo, const std::string& format,
+                                const AdPlacement& position);
+
+    void InitializeAppOpenAds();
+    void InitializeBannerAds();
+    void InitializeMRecAds();
+    void InitializeInterstitialAds();
+    void InitializeRewardedAds();
+
+    void LoadInterstitialAd();
+    void LoadRewardedAd();
+    void ComputeBannerHeight();
+    void CreateBannerAd();
+    void CreateMRecAd();
+
+    void OnInterstitialNotice(const Services::AdNotice& notice);
+    void OnRewardedNotice(const Services::AdNotice& notice);
+    void OnAppOpenNotice(const Services::AdNotice& notice);
+    void OnBannerNotice(const Services::AdNotice& notice);
+    void OnMRecNotice(const Services::AdNotice& notice);
+
+    Engine::Routine WaitAdsInterval(float seconds);
+    Engine::Routine LoadInterstitialAdDelay(float seconds);
+    Engine::Routine LoadRewardedAdDelay(float seconds);
+    Engine::Routine AppOpenAdDelay(float seconds);
+    Engine::Routine InvokeRewardedAdsSucceeded_Delayed();
+    Engine::Routine UnlockAppOpenAdsDelayed();
+    Engine::Routine CreateBannerAdDelayed(float seconds);
+    Engine::Routine CreateMRecAdDelay(float seconds);
+
+    std::function<void()> InterstitialAd_CloseAction;
+    std::function<void()> RewardedAd_SucceededAction;
+    bool doneAdsInterval = false; ///< The gate: an interstitial may show.
+    int interstitialRetryAttempt = 0;
+    int rewardedRetryAttempt = 0;
+    static inline bool mediationSdkStarted = false;
+    bool isInitialized = false;
+    bool isShowingBanner = true;
+    float bannerHeight = 0; ///< Pixels.
+    bool isShowingMrec = true;
+    bool isShowingAppOpenAds = false;
+    int blockAppOpenAd = 0; ///< App-open advertisements show only at exactly 0.
+    std::chrono::system_clock::time_point appOpenAdLoadTime;
+    int appOpenRetryAttemp = 0; ///< Never set back: the wait grows over the whole run.
+    Engine::RoutineHandle loadRewardedAdsDelayHandle;
+    RewardedAdsRequestState rewardedAdsRequestState = RewardedAdsRequestState::None;
+
+    std::unique_ptr<Services::AdNetwork> _network;
+    bool _startedNetwork = false;
+};

@@ -1,0 +1,287 @@
+#include "Scripts/OldMonet/RemoteConfigController.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Preferences.h"
+#include "Services/Providers.h"
+
+#include <fmt/chrono.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* InterstitialInterval = "interstitialAd_Interval";
+constexpr const char* InterstitialRewardedInterval = "interstitialAdRewarded_Interval";
+constexpr const char* InterstitialMinDelay = "interstitialAd_MinReloadFailedDelay";
+constexpr const char* InterstitialMaxDelay = "interstitialAd_MaxReloadFailedDelay";
+constexpr const char* RewardedMinDelay = "rewardedAd_MinReloadFailedDelay";
+constexpr const char* RewardedMaxDelay = "rewardedAd_MaxReloadFailedDelay";
+constexpr const char* ShowRateLevelData = "showRateLevelData";
+constexpr const char* MinLevelShowAd = "minLevelShowAd";
+
+/// The six timings, in the order in which they are read and written.
+const std::array<std::pair<const char*, float*>, 6>& Timings()
+{
+    static const std::array<std::pair<const char*, float*>, 6> timings{{
+        {InterstitialInterval, &RemoteConfigController::interstitialAd_Interval},
+        {InterstitialRewardedInterval, &RemoteConfigController::interstitialAdRewarded_Interval},
+        {InterstitialMinDelay, &RemoteConfigController::interstitialAd_MinReloadFailedDelay},
+        {InterstitialMaxDelay, &RemoteConfigController::interstitialAd_MaxReloadFailedDelay},
+        {RewardedMinDelay, &RemoteConfigController::rewardedAd_MinReloadFailedDelay},
+        {RewardedMaxDelay, &RemoteConfigController::rewardedAd_MaxReloadFailedDelay},
+    }};
+    return timings;
+}
+
+// The preferences give the fallback for a missing key and for a value of the wrong kind alike. Asking twice with
+// different fallbacks tells a stored value from neither; asking for the other kinds tells which it was.
+bool HoldsNumber(const Preferences& preferences, const char* key)
+{
+    return preferences.GetFloat(key, 0) == preferences.GetFloat(key, 1);
+}
+
+bool HoldsText(const Preferences& preferences, const char* key)
+{
+    return preferences.GetString(key, "0") == preferences.GetString(key, "1");
+}
+
+void IgnoreCached(const char* key, const std::string& kept)
+{
+    Log::Warning("RemoteConfig: the cached {} is not of its kind, so it stays {}", key, kept);
+}
+
+void LoadCachedTiming(const Preferences& preferences, const char* key, float& value)
+{
+    if (HoldsNumber(preferences, key))
+        value = preferences.GetFloat(key, value);
+    else if (HoldsText(preferences, key))
+        IgnoreCached(key, fmt::format("{}", value));
+}
+
+void IgnoreFetched(const char* key, const Services::ConfigValue& fetched, const std::string& kept)
+{
+    const std::string shown = std::visit([](const auto& value) { return fmt::format("{}", value); }, fetched);
+    Log::Warning("RemoteConfig: {} = {} is not a value it can take, so it stays {}", key, shown, kept);
+}
+
+std::optional<float> AsFloat(const Services::ConfigValue& value)
+{
+    double number = 0;
+    if (const auto* real = std::get_if<double>(&value))
+        number = *real;
+    else if (const auto* whole = std::get_if<std::int64_t>(&value))
+        number = double(*whole);
+    else
+        return std::nullopt;
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return float(number);
+}
+
+std::optional<int> AsInt(const Services::ConfigValue& value)
+{
+    double number = 0;
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+        if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return int(*whole);
+    }
+    if (const auto* real = std::get_if<double>(&value))
+        number = *real;
+    else
+        return std::nullopt;
+    // A whole number written with a point is still a whole number.
+    if (!std::isfinite(number) || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(number);
+}
+
+std::optional<int> ParseLevel(std::string_view piece)
+{
+    constexpr std::string_view Blanks = " \t\n\r\f\v";
+    const std::size_t first = piece.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    piece = piece.substr(first, piece.find_last_not_of(Blanks) - first + 1);
+    // One sign at most; the reader takes a minus but not a plus.
+    if (piece.starts_with('+') && !piece.substr(1).starts_with('-'))
+        piece.remove_prefix(1);
+    int level = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
+    if (error != std::errc() || end != piece.data() + piece.size())
+        return std::nullopt;
+    return level;
+}
+
+std::string FormatTime(std::chrono::system_clock::time_point time)
+{
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(time)));
+}
+
+} // namespace
+
+void RemoteConfigController::Describe(Schema<RemoteConfigController>& schema)
+{
+    schema.Extends<SingletonBehaviour>();
+}
+
+void RemoteConfigController::RestoreDefaults()
+{
+    interstitialAd_Interval = 25;
+    interstitialAdRewarded_Interval = 20;
+    interstitialAd_MinReloadFailedDelay = 2;
+    interstitialAd_MaxReloadFailedDelay = 128;
+    rewardedAd_MinReloadFailedDelay = 2;
+    rewardedAd_MaxReloadFailedDelay = 128;
+    minLevelShowAd = 4;
+    showRateLevelData = "8|19|28";
+    ad_config_key = "ad_unit_id_pool";
+    ad_config.clear();
+    showRateLevels.clear();
+}
+
+void RemoteConfigController::OnDestroy()
+{
+    // A later run in this process starts from the game's own values, as a new process would.
+    if (_initialized)
+        RestoreDefaults();
+}
+
+void RemoteConfigController::Initialize()
+{
+    if (std::exchange(_initialized, true))
+        return;
+    _service = Services::Providers::MakeRemoteConfig();
+    LoadData();
+
+    std::vector<Services::ConfigEntry> defaults;
+    for (const auto& [key, value] : Timings())
+        defaults.push_back({key, double(*value)});
+    defaults.push_back({ShowRateLevelData, showRateLevelData});
+    defaults.push_back({MinLevelShowAd, std::int64_t(minLevelShowAd)});
+    defaults.push_back({ad_config_key, ad_config});
+    _service->SetDefaults(defaults);
+
+    Log::Info("RemoteConfig configured and ready!");
+    FetchDataAsync();
+}
+
+void RemoteConfigController::LoadData()
+{
+    const Preferences& preferences = Preferences::Get();
+    for (const auto& [key, value] : Timings())
+        LoadCachedTiming(preferences, key, *value);
+
+    if (HoldsText(preferences, ShowRateLevelData))
+        showRateLevelData = preferences.GetString(ShowRateLevelData, showRateLevelData);
+    else if (HoldsNumber(preferences, ShowRateLevelData))
+        IgnoreCached(ShowRateLevelData, showRateLevelData);
+
+    if (preferences.GetInt(MinLevelShowAd, 0) == preferences.GetInt(MinLevelShowAd, 1))
+        minLevelShowAd = preferences.GetInt(MinLevelShowAd, minLevelShowAd);
+    else if (HoldsNumber(preferences, MinLevelShowAd) || HoldsText(preferences, MinLevelShowAd))
+        IgnoreCached(MinLevelShowAd, std::to_string(minLevelShowAd));
+
+    GetShowRateLevels();
+}
+
+void RemoteConfigController::FetchDataAsync()
+{
+    Log::Info("Fetching data...");
+    _service->Fetch([this](Services::FetchOutcome outcome) { FetchComplete(outcome); });
+}
+
+void RemoteConfigController::FetchComplete(Services::FetchOutcome outcome)
+{
+    if (outcome == Services::FetchOutcome::Cancelled)
+        Log::Info("Fetch canceled.");
+    else if (outcome == Services::FetchOutcome::Failed)
+        Log::Info("Fetch encountered an error.");
+    else
+        Log::Info("Fetch completed successfully!");
+
+    const Services::FetchInfo info = _service->GetInfo();
+    const std::int64_t frame = Clock::Get().GetFrame();
+    switch (info.lastFetchStatus) {
+    case Services::FetchStatus::Success:
+        _service->Activate();
+        Log::Info("Remote data loaded and ready (last fetch time {}).{}", FormatTime(info.fetchTime), frame);
+        RefrectProperties();
+        if (OnFetchCompleted)
+            OnFetchCompleted(true);
+        break;
+    case Services::FetchStatus::Failure:
+        if (info.failureReason == Services::FetchFailureReason::Throttled)
+            Log::Info("Fetch throttled until {}{}", FormatTime(info.throttledEndTime), frame);
+        else if (info.failureReason == Services::FetchFailureReason::Error)
+            Log::Info("Fetch failed for unknown reason{}", frame);
+        if (OnFetchCompleted)
+            OnFetchCompleted(false);
+        break;
+    case Services::FetchStatus::Pending:
+        Log::Info("Latest Fetch call still pending.{}", frame);
+        if (OnFetchCompleted)
+            OnFetchCompleted(false);
+        break;
+    }
+}
+
+void RemoteConfigController::RefrectProperties()
+{
+    for (const auto& [key, value] : Timings()) {
+        if (const auto fetched = _service->GetValue(key)) {
+            if (const auto number = AsFloat(*fetched))
+                *value = *number;
+            else
+                IgnoreFetched(key, *fetched, fmt::format("{}", *value));
+        }
+    }
+    if (const auto fetched = _service->GetValue(ShowRateLevelData)) {
+        if (const auto* text = std::get_if<std::string>(&*fetched))
+            showRateLevelData = *text;
+        else
+            IgnoreFetched(ShowRateLevelData, *fetched, showRateLevelData);
+    }
+    if (const auto fetched = _service->GetValue(MinLevelShowAd)) {
+        if (const auto level = AsInt(*fetched))
+            minLevelShowAd = *level;
+        else
+            IgnoreFetched(MinLevelShowAd, *fetched, std::to_string(minLevelShowAd));
+    }
+
+    Log::Info("minLevelShowAd={}", minLevelShowAd);
+    Log::Info("showRateLevelData={}", showRateLevelData);
+    GetShowRateLevels();
+    SaveData();
+}
+
+void RemoteConfigController::GetShowRateLevels()
+{
+    showRateLevels.clear();
+    std::string_view text = showRateLevelData;
+    while (true) {
+        const std::size_t bar = text.find('|');
+        if (const auto level = ParseLevel(text.substr(0, bar)))
+            showRateLevels.push_back(*level);
+        if (bar == std::string_view::npos)
+            break;
+        text.remove_prefix(bar + 1);
+    }
+}
+
+void RemoteConfigController::SaveData()
+{
+    Preferences& preferences = Preferences::Get();
+    for (const auto& [key, value] : Timings())
+        preferences.SetFloat(key, *value);
+    preferences.SetString(ShowRateLevelData, showRateLevelData);
+    preferences.SetInt(MinLevelShowAd, minLevelShowAd);
+    // The engine's store keeps nothing until it is saved, and the next run must find these.
+    preferences.Save();
+}

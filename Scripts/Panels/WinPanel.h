@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Scene/Event.h"
+#include "Engine/Scene/Variable.h"
+#include "Engine/Ui/Button.h"
+#include "Scripts/Panels/Panel.h"
+#include "Scripts/Ui/AdsSpinner.h"
+
+namespace Panels {
+
+/// Comes up after a win and pays for it: a plain close pays a little, an advertisement pays what the spinner shows.
+/// Either way the game moves on once, when the screen closes.
+class WinPanel final : public Panel {
+public:
+    static void Describe(Engine::Schema<WinPanel>& schema);
+
+    void Show() override;
+    /// Moves on to what follows the win. Only the first call after a showing does anything.
+    void Hide() override;
+
+    /// The close control.
+    void EarnDefaultCoins();
+    /// The earn control: stops the spinner and asks for an advertisement.
+    void EarnRewardByAds();
+    /// The advertisement's reward. It pays once for each press of the earn control, even after the screen has closed.
+    void DoEarnRewardByAds();
+
+private:
+    void OnCreate() override;
+    void CheckSpinner() const;
+    void AddCoins(int coins);
+
+    std::vector<Engine::Ref<Engine::Graphic>> titleObjects;
+    Engine::Ref<Engine::Button> closeButton;
+    Engine::Ref<Engine::Button> earnRewardButton;
+    Engine::IntReference game_CurrentLevelId;
+    Engine::IntReference game_Coins;
+    Engine::GameEvent* event_SaveData = nullptr;
+    Engine::GameEvent* event_CoinsChange = nullptr;
+
+    Engine::Ref<Ui::AdsSpinner> adsSpinner;
+    int _earnRewardAtLevelId = 0; ///< The player's level when the spinner last paid.
+    bool _rewardPending = false;  ///< The earn control was pressed, and its reward has not been paid.
+    bool _closed = true;          ///< The game has moved on since the screen was last shown.
+};
+
+} // namespace Panels

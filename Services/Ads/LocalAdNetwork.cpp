@@ -1,0 +1,223 @@
+#include "Services/Ads/LocalAdNetwork.h"
+
+#include "Engine/Core/Clock.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Services {
+
+std::string NameOf(AdFormat format)
+{
+    switch (format) {
+    case AdFormat::Banner: return "banner";
+    case AdFormat::MRec: return "mrec";
+    case AdFormat::Interstitial: return "interstitial";
+    case AdFormat::Rewarded: return "rewarded";
+    case AdFormat::AppOpen: return "app_open";
+    }
+    return "unknown";
+}
+
+std::optional<LocalAdNetwork::Mode> LocalAdNetwork::ParseMode(std::string_view text)
+{
+    if (text == "ready")
+        return Mode::Ready;
+    if (text == "no-fill")
+        return Mode::NoFill;
+    if (text == "display-fails")
+        return Mode::DisplayFails;
+    if (text == "offline")
+        return Mode::Offline;
+    return std::nullopt;
+}
+
+std::optional<AdFormat> LocalAdNetwork::GetFullScreen() const
+{
+    return _onScreen ? std::optional(_onScreen->format) : std::nullopt;
+}
+
+float LocalAdNetwork::GetRewardCountdown() const
+{
+    if (!_onScreen || _onScreen->format != AdFormat::Rewarded || _onScreen->rewarded)
+        return 0;
+    return float(std::max(0.0, _onScreen->rewardAt - Engine::Clock::Get().GetRealTime()));
+}
+
+void LocalAdNetwork::Close()
+{
+    if (!_onScreen)
+        return;
+    const OnScreen closed = *std::exchange(_onScreen, std::nullopt);
+    Send(closed.format, AdEvent::Hidden, closed.adUnitId);
+}
+
+bool LocalAdNetwork::IsViewShown(AdFormat format) const
+{
+    return std::any_of(_units.begin(), _units.end(), [&](const auto& entry) {
+        return entry.first.first == format && entry.second.isView && entry.second.loaded && entry.second.visible;
+    });
+}
+
+void LocalAdNetwork::Initialize()
+{
+    After(StartTime, [this] { NotifyInitialized(); });
+}
+
+void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId)
+{
+    Unit& unit = _units[{format, adUnitId}];
+    if (unit.loading || unit.loaded)
+        return;
+    StartLoad(format, adUnitId);
+}
+
+bool LocalAdNetwork::IsReady(AdFormat format, const std::string& adUnitId) const
+{
+    const auto unit = _units.find({format, adUnitId});
+    return unit != _units.end() && unit->second.loaded && !unit->second.isView;
+}
+
+void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId)
+{
+    Unit& unit = _units[{format, adUnitId}];
+    if (!unit.loaded || unit.isView || _onScreen) {
+        SendFailure(format, AdEvent::DisplayFailed, adUnitId,
+                    Fail(AdErrorCode::NotReady, "No advertisement of this unit is ready to show"));
+        return;
+    }
+    // A shown advertisement is used up, whether or not it could be seen.
+    unit.loaded = false;
+    if (_mode == Mode::DisplayFails) {
+        SendFailure(format, AdEvent::DisplayFailed, adUnitId,
+                    Fail(AdErrorCode::DisplayFailed, "The advertisement could not be displayed"));
+        return;
+    }
+    const int showing = ++_showings;
+    _onScreen = OnScreen{format, adUnitId, showing, Engine::Clock::Get().GetRealTime() + RewardCountdown};
+    Send(format, AdEvent::Displayed, adUnitId);
+    PayImpression(format, adUnitId);
+    if (format == AdFormat::Rewarded) {
+        After(RewardCountdown, [this, showing] {
+            if (!_onScreen || _onScreen->showing != showing)
+                return;
+            _onScreen->rewarded = true;
+            AdNotice notice{AdFormat::Rewarded,
+                            AdEvent::RewardReceived,
+                            _onScreen->adUnitId,
+                            Describe(AdFormat::Rewarded, _onScreen->adUnitId),
+                            {},
+                            {"coins", 1}};
+            Notify(std::move(notice));
+        });
+    }
+}
+
+void LocalAdNetwork::CreateView(AdFormat format, const std::string& adUnitId, AdViewPosition /*position*/)
+{
+    Unit& unit = _units[{format, adUnitId}];
+    if (unit.isView)
+        return;
+    unit.isView = true;
+    StartLoad(format, adUnitId);
+}
+
+void LocalAdNetwork::ShowView(AdFormat format, const std::string& adUnitId)
+{
+    // A view that has not been made yet stays unmade: the manager applies its wish again when it makes it.
+    const auto found = _units.find({format, adUnitId});
+    if (found == _units.end() || !found->second.isView || found->second.visible)
+        return;
+    found->second.visible = true;
+    if (found->second.loaded)
+        PayImpression(format, adUnitId);
+}
+
+void LocalAdNetwork::HideView(AdFormat format, const std::string& adUnitId)
+{
+    const auto found = _units.find({format, adUnitId});
+    if (found != _units.end())
+        found->second.visible = false;
+}
+
+AdInfo LocalAdNetwork::Describe(AdFormat format, const std::string& adUnitId) const
+{
+    return {adUnitId, NetworkName, format, 0,
+            fmt::format("{} advertisement of unit {} from {}, 0 USD", NameOf(format), adUnitId, NetworkName)};
+}
+
+AdError LocalAdNetwork::Fail(AdErrorCode code, std::string message)
+{
+    std::string description = fmt::format("Error {}: {}", int(code), message);
+    return {code, std::move(message), std::move(description)};
+}
+
+void LocalAdNetwork::Send(AdFormat format, AdEvent event, const std::string& adUnitId, bool withInfo)
+{
+    AdNotice notice{format, event, adUnitId, std::nullopt, {}, {}};
+    if (withInfo)
+        notice.info = Describe(format, adUnitId);
+    Notify(std::move(notice));
+}
+
+void LocalAdNetwork::SendFailure(AdFormat format, AdEvent event, const std::string& adUnitId, AdError error)
+{
+    AdNotice notice{format, event, adUnitId, std::nullopt, std::move(error), {}};
+    if (event == AdEvent::DisplayFailed)
+        notice.info = Describe(format, adUnitId);
+    Notify(std::move(notice));
+}
+
+void LocalAdNetwork::StartLoad(AdFormat format, const std::string& adUnitId)
+{
+    _units[{format, adUnitId}].loading = true;
+    After(LoadTime, [this, format, adUnitId] {
+        Unit& unit = _units[{format, adUnitId}];
+        unit.loading = false;
+        if (_mode == Mode::NoFill) {
+            SendFailure(format, AdEvent::LoadFailed, adUnitId, Fail(AdErrorCode::NoFill, "No fill"));
+        } else if (_mode == Mode::Offline) {
+            SendFailure(format, AdEvent::LoadFailed, adUnitId, Fail(AdErrorCode::NoNetwork, "No internet connection"));
+        } else {
+            unit.loaded = true;
+            Send(format, AdEvent::Loaded, adUnitId);
+            if (unit.isView && unit.visible)
+                PayImpression(format, adUnitId);
+        }
+    });
+}
+
+void LocalAdNetwork::PayImpression(AdFormat format, const std::string& adUnitId)
+{
+    Send(format, AdEvent::RevenuePaid, adUnitId);
+}
+
+void LocalAdNetwork::After(float seconds, std::function<void()> run)
+{
+    _timers.push_back({Engine::Clock::Get().GetRealTime() + seconds, std::move(run)});
+    if (!_pumping) {
+        _pumping = true;
+        _pump.Post([this] { Pump(); });
+    }
+}
+
+void LocalAdNetwork::Pump()
+{
+    const double now = Engine::Clock::Get().GetRealTime();
+    // In the order they fall due; a timer that a timer starts waits for a later pump.
+    std::vector<Timer> due;
+    std::stable_partition(_timers.begin(), _timers.end(), [&](const Timer& timer) { return timer.due > now; });
+    const auto firstDue =
+        std::find_if(_timers.begin(), _timers.end(), [&](const Timer& timer) { return timer.due <= now; });
+    std::move(firstDue, _timers.end(), std::back_inserter(due));
+    _timers.erase(firstDue, _timers.end());
+    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    for (const Timer& timer : due)
+        timer.run();
+
+    _pumping = !_timers.empty();
+    if (_pumping)
+        _pump.Post([this] { Pump(); });
+}
+
+} // namespace Services

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Services/Analytics/AnalyticsService.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace Services {
+
+/// Keeps the events on the device, one JSON object a line, in `analytics.jsonl` in the player's data folder.
+/// The file never grows past `MaxBytes`: the oldest events make way.
+class LocalAnalytics final : public AnalyticsService {
+public:
+    static constexpr std::uintmax_t MaxBytes = 1 << 20;
+
+    explicit LocalAnalytics(std::filesystem::path folder, std::uintmax_t maxBytes = MaxBytes);
+
+    void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override;
+    void SetUserId(const std::string& userId) override { _userId = userId; }
+
+    const std::filesystem::path& GetFile() const { return _file; }
+
+private:
+    void StartCheck() override { Answered(DependencyStatus::Available); }
+    /// Keeps the newest lines that leave room for `needed` more bytes.
+    void MakeRoom(std::uintmax_t needed);
+
+    std::filesystem::path _file;
+    std::uintmax_t _maxBytes;
+    std::string _userId;
+    bool _failed = false; ///< A file that cannot be written is reported once.
+};
+
+} // namespace Services

@@ -1,0 +1,130 @@
+#include "Engine/Core/Files.h"
+#include "Services/Analytics/LocalAnalytics.h"
+#include "Services/Providers.h"
+#include "Services/RemoteConfig/LocalRemoteConfig.h"
+#include "Tests/Services/ServiceRun.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+using namespace Services;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::vector<nlohmann::ordered_json> ReadLines(const std::filesystem::path& file)
+{
+    std::vector<nlohmann::ordered_json> lines;
+    std::istringstream text(Engine::ReadFile(file));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(nlohmann::ordered_json::parse(line));
+    return lines;
+}
+
+class LocalFiles : public Testing::ServiceRun {
+protected:
+    void Write(const std::string& name, const std::string& text) { std::ofstream(DataFolder() / name) << text; }
+};
+
+TEST_F(LocalFiles, AnEventIsOneLineWithItsParametersInTheOrderGiven)
+{
+    Run();
+    LocalAnalytics analytics(DataFolder());
+    analytics.SetUserId("player");
+    analytics.LogEvent("ad_paid", {{"position", std::monostate()},
+                                   {"ad_unit", std::string("0123456789abcdef")},
+                                   {"value", 0.0},
+                                   {"currency", std::string("usd")},
+                                   {"level", std::int64_t(7)}});
+    analytics.LogEvent("ad_failed_interval", {});
+
+    const auto lines = ReadLines(DataFolder() / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "ad_paid");
+    EXPECT_EQ(lines[0]["user"], "player");
+    std::vector<std::string> order;
+    for (const auto& [name, value] : lines[0]["parameters"].items())
+        order.push_back(name);
+    EXPECT_THAT(order, ::testing::ElementsAre("position", "ad_unit", "value", "currency", "level"));
+    EXPECT_TRUE(lines[0]["parameters"]["position"].is_null());
+    EXPECT_TRUE(lines[0]["parameters"]["level"].is_number_integer());
+    EXPECT_TRUE(lines[0]["parameters"]["value"].is_number_float());
+    EXPECT_TRUE(lines[1]["parameters"].empty());
+}
+
+TEST_F(LocalFiles, TheEventFileStaysWithinItsBoundAndKeepsTheNewestWholeLines)
+{
+    constexpr std::uintmax_t Bound = 2000;
+    Run();
+    LocalAnalytics analytics(DataFolder(), Bound);
+    for (int i = 0; i < 500; ++i) {
+        analytics.LogEvent("level_start", {{"level", std::int64_t(i)}});
+        ASSERT_LE(std::filesystem::file_size(analytics.GetFile()), Bound);
+    }
+    const auto lines = ReadLines(analytics.GetFile()); // Each one whole, or this throws.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines.back()["parameters"]["level"], 499);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i]["parameters"]["level"], lines[i - 1]["parameters"]["level"].get<int>() + 1);
+}
+
+TEST_F(LocalFiles, TheInstallationIdIsRandomAndMadeOnce)
+{
+    Run();
+    const std::string first = GetInstallationId();
+    EXPECT_THAT(first, ::testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(GetInstallationId(), first);
+    EndRun();
+    Run();
+    EXPECT_EQ(GetInstallationId(), first) << "kept for the next run";
+
+    EndRun();
+    const Engine::TemporaryFolder elsewhere;
+    Engine::RuntimeSettings another = Settings();
+    another.dataFolder = elsewhere.GetPath();
+    const Engine::Runtime other(another, [](Engine::TypeRegistry&) {});
+    EXPECT_NE(GetInstallationId(), first) << "another installation";
+}
+
+TEST_F(LocalFiles, RemoteConfigurationComesFromItsFileWhenThereIsOne)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        FetchOutcome outcome;
+        FetchStatus status;
+        ConfigValue interval;
+    };
+    for (const auto& [name, file, outcome, status, interval] : {
+             Case{"no file", std::nullopt, FetchOutcome::Completed, FetchStatus::Success, 25.0},
+             Case{"values", R"({"interstitialAd_Interval": 40, "ignored": true})", FetchOutcome::Completed,
+                  FetchStatus::Success, std::int64_t(40)},
+             Case{"damaged", "{\"interstitialAd_Interval\": 4", FetchOutcome::Failed, FetchStatus::Failure, 25.0},
+             Case{"not an object", "[1, 2]", FetchOutcome::Failed, FetchStatus::Failure, 25.0},
+         }) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(DataFolder() / "remote-config.json");
+        if (file)
+            Write("remote-config.json", *file);
+        LocalRemoteConfig config(DataFolder());
+        Run();
+        config.SetDefaults({{"interstitialAd_Interval", 25.0}});
+        std::optional<FetchOutcome> done;
+        config.Fetch([&](FetchOutcome fetched) { done = fetched; });
+        EXPECT_EQ(done, std::nullopt) << "the answer comes on a later frame";
+        RunFrames(1);
+        EXPECT_EQ(done, outcome);
+        EXPECT_EQ(config.GetInfo().lastFetchStatus, status);
+        EXPECT_EQ(config.GetValue("interstitialAd_Interval"), ConfigValue(25.0)) << "nothing is active before that";
+        config.Activate();
+        EXPECT_EQ(config.GetValue("interstitialAd_Interval"), interval);
+        EXPECT_EQ(config.GetValue("ignored"), std::nullopt);
+    }
+    EXPECT_THAT(WholeLog(), HasSubstr("\"ignored\" is neither a number nor a text"));
+}
+
+} // namespace
