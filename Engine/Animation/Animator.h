@@ -12,6 +12,8 @@ public:
 
     const AnimationController& GetController() const { return *controller; }
     const std::string& GetState() const { return GetClip().name; }
+    /// Seconds of game time since the state began.
+    float GetStateTime() const { return _time; }
 
     /// Starts a state from its beginning. The body gets there over `transition` times the length of the state it
     /// leaves. A state that the controller lacks logs a warning and changes nothing.

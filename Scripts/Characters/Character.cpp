@@ -7,6 +7,7 @@
 #include "Scripts/Managers/VfxManager.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Engine;
 
@@ -58,7 +59,8 @@ Task Character::ChangeAndWaitAnimationState(std::string_view newState, Cancellat
 
 void Character::SetDead()
 {
-    if (!isDead)
+    // Two causes can meet in one step, a kunai and a blast. A second death would count a second kill.
+    if (!std::exchange(isDead, true))
         Die();
 }
 
@@ -90,7 +92,7 @@ void Character::OnCreate()
 
 void Character::Die()
 {
-    isDead = true;
+    // It is dead already, for whatever the report sets off; the body changes after it.
     Managers::CharacterManager::Instance->OnKillCharacter(this);
     EnableRagDoll();
     for (const Ref<BodyPart>& part : BodyParts)
@@ -111,9 +113,15 @@ const AnimationClip* Character::FindClip(std::string_view name) const
 
 std::vector<std::string_view> Character::GetSubArrayBySlot(int slot, std::vector<std::string_view> names)
 {
-    while (int(names.size()) > std::max(slot, 0))
-        names.erase(names.begin() + Random::Get().Range(0, int(names.size()) - 1));
-    return names;
+    if (int(names.size()) < slot)
+        return names;
+    std::vector<std::string_view> chosen;
+    while (int(chosen.size()) < slot) {
+        const std::string_view name = Random::Get().Pick(names);
+        if (std::ranges::count(chosen, name) == 0)
+            chosen.push_back(name);
+    }
+    return chosen;
 }
 
 void Character::InitRagDoll()
@@ -128,19 +136,34 @@ void Character::InitRagDoll()
     DisableRagDoll();
 }
 
-void Character::SetRagDoll(bool enable)
+void Character::EnableRagDoll()
 {
-    RagDollEnable = enable;
+    RagDollEnable = true;
     if (Animator)
-        Animator->SetEnabled(!enable);
+        Animator->SetEnabled(false);
     if (Collider)
-        Collider->SetEnabled(!enable);
+        Collider->SetEnabled(false);
     if (Rigidbody)
-        Rigidbody->SetKinematic(enable);
+        Rigidbody->SetKinematic(true);
     for (const Ref<Engine::Collider>& collider : RagDollColliders)
-        collider->SetEnabled(enable);
+        collider->SetEnabled(true);
     for (const Ref<RigidBody>& body : RagDollRigidbodies)
-        body->SetKinematic(!enable);
+        body->SetKinematic(false);
+}
+
+void Character::DisableRagDoll()
+{
+    RagDollEnable = false;
+    for (const Ref<Engine::Collider>& collider : RagDollColliders)
+        collider->SetEnabled(false);
+    for (const Ref<RigidBody>& body : RagDollRigidbodies)
+        body->SetKinematic(true);
+    if (Animator)
+        Animator->SetEnabled(true);
+    if (Collider)
+        Collider->SetEnabled(true);
+    if (Rigidbody)
+        Rigidbody->SetKinematic(false);
 }
 
 void Character::CheckRagDoll() const

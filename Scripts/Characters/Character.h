@@ -28,12 +28,12 @@ public:
     Engine::Task ChangeAndWaitAnimationState(std::string_view newState, Engine::CancellationToken cancellationToken,
                                              float transitionDuration);
 
-    void EnableRagDoll() { SetRagDoll(true); }
-    void DisableRagDoll() { SetRagDoll(false); }
+    void EnableRagDoll();
+    void DisableRagDoll();
 
-    /// Kills it. However many causes meet, it dies once.
+    /// Kills it. However many causes meet, it dies once: a class's own death goes in `Die`.
     void SetDead();
-    /// Cuts `slot` limbs loose, chosen at random.
+    /// Cuts `slot` of the listed limbs loose, chosen at random; all of them when the rig has no more joints than that.
     void DismemberedBody(int slot) const;
     /// Pushes the ragdoll away from an explosion.
     virtual void AddAffectToRagDollBody(float force, const Engine::Vec3& pos, float radius);
@@ -47,7 +47,7 @@ public:
 
 protected:
     void OnCreate() override;
-    /// The death itself, which `SetDead` runs once. An override runs this too.
+    /// The death itself, which `SetDead` runs once, with `isDead` already set. An override runs this one too.
     virtual void Die();
     /// The bones that can be cut loose.
     virtual std::vector<std::string_view> BodyPartNames() const;
@@ -65,7 +65,6 @@ private:
     static std::vector<std::string_view> GetSubArrayBySlot(int slot, std::vector<std::string_view> names);
 
     void InitRagDoll();
-    void SetRagDoll(bool enable);
     void CheckRagDoll() const;
 
     std::vector<Engine::Ref<Engine::Outline>> outlines;

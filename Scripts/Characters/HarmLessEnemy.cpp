@@ -29,15 +29,22 @@ void HarmLessEnemy::OnStart()
 
 Task HarmLessEnemy::PlayVariants()
 {
+    const std::string type = NameOf(animationType);
     const int count = CountVariants(animationType);
     if (count == 0)
         co_return;
+    if (!changeAnimations) {
+        const std::string variant = count == 1 ? type + " 1" : Utils::Util::GetRandomAnimationState(type, 1, count);
+        ChangeAnimationState(variant, UsualTransition);
+        co_return;
+    }
     do {
-        const std::string variant = Utils::Util::GetRandomAnimationState(NameOf(animationType), 1, count);
+        const std::string variant = Utils::Util::GetRandomAnimationState(type, 1, count);
         co_await ChangeAndWaitAnimationState(variant, UsualTransition);
         // A variant without a clip takes no time, and the loop would never let go of the frame.
-        co_await NextFrame();
-    } while (changeAnimations && !isDead);
+        if (!FindClip(variant))
+            co_await NextFrame();
+    } while (!isDead);
 }
 
 } // namespace Characters

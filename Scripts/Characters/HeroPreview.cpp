@@ -31,6 +31,12 @@ void HeroPreview::OnCreate()
     _heroSkinManager->renderers = renderers;
 }
 
+void HeroPreview::OnStart()
+{
+    ChangeAnimationState(NameOf(_previewAnimation), 0);
+}
+
+// The shop shows him again: his pose starts again from its beginning.
 void HeroPreview::OnEnable()
 {
     ChangeAnimationStateAcceptDuplicate(NameOf(_previewAnimation), 0);

@@ -15,7 +15,9 @@ public:
     void UseSkin(int id);
 
 private:
+    /// Unlike a character's, it makes no ragdoll and looks for no collider.
     void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override;
     void CheckParts() const;
 

@@ -1,0 +1,59 @@
+#include "Tools/Driver/Bot.h"
+
+#include "Scripts/Managers/GameManager.h"
+#include "Scripts/Managers/LevelManager.h"
+#include "Tests/Scripts/Combat/Arena.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace CombatTests {
+namespace {
+
+/// Where everything that moves is, to the last bit.
+std::vector<float> Snapshot(const Arena& arena)
+{
+    std::vector<float> numbers{float(Clock::Get().GetFrame())};
+    for (const Collider* collider : Collider::All()) {
+        const Vec3 position = collider->GetObject().GetPosition();
+        numbers.insert(numbers.end(), {position.x, position.y, position.z});
+    }
+    const Vec2 kunai = arena.GetKunaiPosition();
+    numbers.insert(numbers.end(), {kunai.x, kunai.y});
+    return numbers;
+}
+
+TEST(Bot, WinsTheFirstLevelsAtEveryFrameRate)
+{
+    for (const int level : {1, 2, 3}) {
+        for (const int framesPerSecond : {30, 60, 120}) {
+            SCOPED_TRACE(fmt::format("level {} at {} fps", level, framesPerSecond));
+            Arena arena(level, framesPerSecond);
+            Driver::Bot bot(arena.GetGame());
+            bot.Play(120);
+            EXPECT_TRUE(Managers::GameManager::Instance->finishLevel);
+            EXPECT_FALSE(arena.GetHero().isDead);
+            for (const Ref<Characters::Enemy>& enemy : Managers::LevelManager::Instance->currentEnemies)
+                EXPECT_TRUE(enemy->isDead);
+            EXPECT_LE(bot.CountThrows(), 8);
+        }
+    }
+}
+
+TEST(Bot, TheSameSeedAndInputGiveTheSameRun)
+{
+    const auto play = [](std::uint64_t seed) {
+        Arena arena(3, 60, seed);
+        Driver::Bot(arena.GetGame()).Play(120);
+        // The ragdolls go on falling after the win.
+        arena.RunFor(1);
+        return Snapshot(arena);
+    };
+    const std::vector<float> first = play(4);
+    EXPECT_EQ(first, play(4));
+    EXPECT_NE(first, play(5));
+}
+
+} // namespace
+} // namespace CombatTests
