@@ -23,6 +23,8 @@ void CharacterManager::Describe(Schema<CharacterManager>& schema)
 
 void CharacterManager::OnKillCharacter(const Characters::Character* character)
 {
+    if (!character || !CountOnce(*character))
+        return;
     if (dynamic_cast<const Characters::Hero*>(character)) {
         Log::Info("Kill Hero");
         GameManager::Instance->Lose();
@@ -57,6 +59,15 @@ void CharacterManager::UnlockHeroSkin(int id)
         return;
     game_UnlockSkinIds->values.push_back(id);
     event_SaveData->Raise();
+}
+
+bool CharacterManager::CountOnce(const Characters::Character& character)
+{
+    std::erase_if(_dead, [](const Ref<const Characters::Character>& dead) { return !dead; });
+    if (std::ranges::count(_dead, &character, &Ref<const Characters::Character>::Get) > 0)
+        return false;
+    _dead.emplace_back(&character);
+    return true;
 }
 
 void CharacterManager::OnCreate()

@@ -30,11 +30,15 @@ public:
 
 private:
     void OnCreate() override;
+    /// False for a death that has been reported already: two blows in one step kill once.
+    bool CountOnce(const Characters::Character& character);
 
     std::vector<HeroSkins::HeroSkin*> heroSkins; ///< In the order of the shop.
     Engine::IntCollection* game_UnlockSkinIds = nullptr;
     Engine::GameEvent* event_SaveData = nullptr;
     Engine::IntGameEvent* event_KillEnemy = nullptr;
+
+    std::vector<Engine::Ref<const Characters::Character>> _dead; ///< Those that are still in the scene.
 };
 
 } // namespace Managers

@@ -94,6 +94,9 @@ void GameManager::Win()
     event_SaveData->Raise();
     Util::ActionDelay(
         [self = Ref(this)] {
+            // "Main" may have been left in the meantime.
+            if (!self)
+                return;
             LevelManager::Instance->SetUpTemporary();
             self->ShowResult(Sfx::Win, PanelName::Win);
         },
@@ -107,7 +110,12 @@ void GameManager::Lose()
     var_LoseCount.Set(var_LoseCount.Get() + 1);
     Log::Info("Lose");
     AimController::Instance->InActiveAim();
-    Util::ActionDelay([self = Ref(this)] { self->ShowResult(Sfx::Lose, PanelName::Lose); }, LoseScreenDelay);
+    Util::ActionDelay(
+        [self = Ref(this)] {
+            if (self)
+                self->ShowResult(Sfx::Lose, PanelName::Lose);
+        },
+        LoseScreenDelay);
 }
 
 void GameManager::Retry()

@@ -52,6 +52,7 @@ private:
     void AddToLevelPlayed(int levelId);
     Level& InstantiateChosenLevel(std::string_view failureLine);
 
+    void TurnCameraToNewHero() const;
     void SetUpCurrentLevelComponents(Level& level);
     void CloneContent();
     void SetupCharacters();

@@ -88,7 +88,12 @@ void SoundManager::OnCreate()
 void SoundManager::OnStart()
 {
     constexpr float MusicDelay = 1;
-    Utils::Util::ActionDelay([self = Ref(this)] { self->PlayBgMusic(); }, MusicDelay);
+    Utils::Util::ActionDelay(
+        [self = Ref(this)] {
+            if (self)
+                self->PlayBgMusic();
+        },
+        MusicDelay);
 }
 
 } // namespace Managers

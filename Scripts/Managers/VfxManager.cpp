@@ -17,15 +17,16 @@ void VfxManager::Describe(Schema<VfxManager>& schema)
 
 void VfxManager::AddEffect(const Vec3& position, EffectType type)
 {
-    const std::vector<Effect>& instances = GetPoolByType(type).instances;
-    const auto idle = std::ranges::find_if(instances, [](const Effect& effect) { return !effect->IsPlaying(); });
-    if (idle != instances.end()) {
+    Pool& pool = GetPoolByType(type);
+    const auto idle = std::ranges::find_if(pool.instances, [](const Effect& effect) { return !effect->IsPlaying(); });
+    if (idle != pool.instances.end()) {
         PlayAt(*idle, position);
         return;
     }
-    InitEffect(type, 1);
+    // Every one is busy: the pool grows for good.
+    const Effect grown = AddInstance(pool);
     Log::Warning("VfxManager: Init effect: {}", NameOf(type));
-    PlayAt(instances.back(), position);
+    PlayAt(grown, position);
 }
 
 void VfxManager::AddFlashAppearEffect(const Vec3& pos)
@@ -43,8 +44,10 @@ void VfxManager::AddFlashDisappearEffect(const Vec3& pos)
 void VfxManager::Clear()
 {
     for (const Pool& pool : _pools) {
-        for (const Effect& effect : pool.instances)
+        for (const Effect& effect : pool.instances) {
+            effect->Stop();
             effect->GetObject().SetActive(false);
+        }
     }
 }
 
@@ -58,8 +61,14 @@ void VfxManager::OnCreate()
 void VfxManager::InitEffect(EffectType type, int slot)
 {
     Pool& pool = GetPoolByType(type);
+    pool.instances.clear();
     for (int i = 0; i < slot; ++i)
-        pool.instances.push_back(Instantiate(vfxData->*pool.source));
+        AddInstance(pool);
+}
+
+VfxManager::Effect VfxManager::AddInstance(Pool& pool)
+{
+    return pool.instances.emplace_back(Instantiate(vfxData->*pool.source));
 }
 
 VfxManager::Pool& VfxManager::GetPoolByType(EffectType type)

@@ -31,6 +31,7 @@ private:
 
     void OnCreate() override;
     void InitEffect(EffectType type, int slot);
+    Effect AddInstance(Pool& pool);
     Pool& GetPoolByType(EffectType type);
     void InstantiateFlashEffects();
     Effect Instantiate(const VfxData::Effect& source) const;

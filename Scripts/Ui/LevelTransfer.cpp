@@ -26,17 +26,17 @@ void LevelTransfer::Describe(Schema<LevelTransfer>& schema)
 void LevelTransfer::Play(float idleTime, std::function<void()> loadAction)
 {
     GetObject().SetActive(true);
-    StartRoutine(DoPlay(idleTime, std::move(loadAction)));
+    StartRoutine(DoPlay(idleTime, std::move(loadAction), ++_sequences));
 }
 
-Routine LevelTransfer::DoPlay(float idleTime, std::function<void()> loadAction)
+Routine LevelTransfer::DoPlay(float idleTime, std::function<void()> loadAction, int sequence)
 {
     Show();
     co_await Seconds(showDuration + idleTime);
     if (loadAction)
         loadAction();
     co_await Seconds(TimeAfterLoad);
-    Hide();
+    Hide(sequence);
 }
 
 void LevelTransfer::Show()
@@ -52,13 +52,15 @@ void LevelTransfer::Show()
     });
 }
 
-void LevelTransfer::Hide()
+void LevelTransfer::Hide(int sequence)
 {
     bgImage->TweenAlpha(0, closeDuration);
     titleImage->TweenAlpha(0, closeDuration);
-    titleImage->GetObject()
-        .TweenScale(_titleScale * TitleZoom, closeDuration)
-        .OnComplete([overlay = Ref(&GetObject())] { overlay->SetActive(false); });
+    titleImage->GetObject().TweenScale(_titleScale * TitleZoom, closeDuration).OnComplete([self = Ref(this), sequence] {
+        // A later sequence is still running: switching off would stop it before its load.
+        if (self && self->_sequences == sequence)
+            self->GetObject().SetActive(false);
+    });
 }
 
 void LevelTransfer::SetBgImage() const

@@ -16,9 +16,9 @@ public:
 
 private:
     void OnCreate() override { _titleScale = titleImage->GetObject().GetLocalScale(); }
-    Engine::Routine DoPlay(float idleTime, std::function<void()> loadAction);
+    Engine::Routine DoPlay(float idleTime, std::function<void()> loadAction, int sequence);
     void Show();
-    void Hide();
+    void Hide(int sequence);
     void SetBgImage() const;
 
     std::vector<LevelTransferData*> data; ///< One for each map.
@@ -29,6 +29,7 @@ private:
     Engine::IntReference var_ResourceLevelId;
 
     Engine::Vec3 _titleScale{1};
+    int _sequences = 0; ///< Started so far. Only the hiding of the last one switches the overlay off.
 };
 
 } // namespace Ui

@@ -1,0 +1,121 @@
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Graphic.h"
+#include "Scripts/SO/StartLevel.h"
+#include "Scripts/Ui/LevelTransfer.h"
+#include "Tests/Scripts/Flow/Stage.h"
+
+namespace {
+
+using Engine::Object;
+
+class Screens : public Testing::Stage {
+protected:
+    static Object& Find(std::string_view name) { return *Engine::World::Get().GetScene().FindBelow(name); }
+    static Engine::StringGameEvent& ScreenEvent(std::string_view name) { return GameEvent<std::string>(name); }
+
+    /// The home screen's look: the alpha of its hint and the scale of its shop button.
+    static std::pair<float, float> HomeLook()
+    {
+        return {Find("TapToStart").GetComponent<Engine::Graphic>()->color.a, Find("Shop").GetLocalScale().x};
+    }
+    static bool ShopUsable() { return Find("Shop").GetComponent<Engine::Button>()->interactable; }
+};
+
+TEST_F(Screens, PlayStartsTheAttemptAtOnceWhileTheHomeScreenFades)
+{
+    Start(1);
+    int starts = 0;
+    Listen<Kwelo::StartLevel>("event_StartLevel", [&](const Kwelo::StartLevel&) { ++starts; });
+    Object& home = Find("Home");
+
+    ASSERT_TRUE(Game().Tap("Home/Play"));
+    EXPECT_TRUE(Flow().startLevel);
+    EXPECT_FALSE(ShopUsable());
+    EXPECT_TRUE(home.IsActiveSelf());
+    Game().Tap("Home/Play");
+    RunFor(0.2);
+
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(home.IsActiveSelf());
+    EXPECT_EQ(HomeLook(), (std::pair{0.0f, 2.0f}));
+
+    // Switching it on by name leaves it as it was; showing it by name restores it at once.
+    ScreenEvent("event_PanelActive").Raise("Home");
+    EXPECT_TRUE(home.IsActiveSelf());
+    EXPECT_EQ(HomeLook(), (std::pair{0.0f, 2.0f}));
+    ScreenEvent("event_PanelInactive").Raise("Home");
+    EXPECT_FALSE(home.IsActiveSelf());
+    ScreenEvent("event_PanelShow").Raise("Home");
+    EXPECT_TRUE(home.IsActiveSelf());
+    EXPECT_EQ(HomeLook(), (std::pair{1.0f, 1.0f}));
+    EXPECT_TRUE(ShopUsable());
+
+    EXPECT_EQ(CountLog("Active panel: Home"), 1);
+    EXPECT_EQ(CountLog("Inactive panel: Home"), 1);
+    EXPECT_EQ(CountLog("Show panel: Home"), 1);
+    EXPECT_EQ(CountLog("Hide panel: Home"), 0) << "the play control hides the screen itself";
+}
+
+TEST_F(Screens, ANameOutsideTheRoutingIsAnErrorAfterItsLogLine)
+{
+    Start(1);
+    Object& home = Find("Home");
+    for (const auto& [event, line] : {std::pair{"event_PanelShow", "Show panel: "},
+                                      {"event_PanelHide", "Hide panel: "},
+                                      {"event_PanelActive", "Active panel: "},
+                                      {"event_PanelInactive", "Inactive panel: "}}) {
+        for (const char* name : {"home", "Tutorial", ""}) {
+            SCOPED_TRACE(fmt::format("{} \"{}\"", event, name));
+            try {
+                ScreenEvent(event).Raise(name);
+                ADD_FAILURE() << "no error";
+            } catch (const Engine::ArgumentOutOfRange& error) {
+                EXPECT_NE(std::string(error.what()).find("\"panelName\""), std::string::npos) << error.what();
+            }
+            if (*name) {
+                EXPECT_EQ(CountLog(fmt::format("{}{}", line, name)), 1);
+            }
+            EXPECT_TRUE(home.IsActiveSelf());
+        }
+    }
+}
+
+TEST_F(Screens, TheOverlayRunsEachLoadBehindItAndThenGoesOff)
+{
+    Start(1);
+    auto& overlay =
+        *Engine::World::Get().GetScene().GetComponentBelow<Ui::LevelTransfer>(Engine::Search::IncludeInactive);
+    Object& title = Find("Title");
+    const Engine::Vec3 restingScale = title.GetLocalScale();
+    std::vector<double> loads;
+    const auto load = [&] { loads.push_back(Engine::Clock::Get().GetGameTime()); };
+
+    const double start = Engine::Clock::Get().GetGameTime();
+    overlay.Play(0.9f, load);
+    EXPECT_TRUE(overlay.GetObject().IsActive());
+    RunFor(0.32);
+    EXPECT_EQ(title.GetLocalScale(), restingScale);
+    RunFor(1.2);
+    EXPECT_EQ(loads.size(), 1u);
+    EXPECT_NEAR(loads.at(0) - start, 1.2, 0.02);
+    EXPECT_FALSE(overlay.GetObject().IsActive());
+    EXPECT_EQ(title.GetLocalScale(), restingScale * 5.0f);
+
+    // A second sequence started while the first is still on screen runs to its own end.
+    overlay.Play(0.9f, load);
+    RunFor(1.0);
+    overlay.Play(0.9f, load);
+    RunFor(0.6);
+    EXPECT_EQ(loads.size(), 2u);
+    EXPECT_TRUE(overlay.GetObject().IsActive());
+    RunFor(0.7);
+    EXPECT_EQ(loads.size(), 3u);
+    RunFor(0.3);
+    EXPECT_FALSE(overlay.GetObject().IsActive());
+
+    overlay.Play(0.9f, {});
+    RunFor(1.6);
+    EXPECT_FALSE(overlay.GetObject().IsActive());
+}
+
+} // namespace
