@@ -2,13 +2,14 @@
 
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
-#include "Tests/Scripts/Combat/Arena.h"
+#include "Tests/Support/Arena.h"
 
 #include <gtest/gtest.h>
 
 using namespace Engine;
 
 namespace CombatTests {
+using namespace Testing;
 namespace {
 
 /// Where everything that moves is, to the last bit.

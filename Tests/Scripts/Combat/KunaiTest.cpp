@@ -1,11 +1,12 @@
 #include "Scripts/Managers/TimeManager.h"
-#include "Tests/Scripts/Combat/Arena.h"
+#include "Tests/Support/Arena.h"
 
 #include <gtest/gtest.h>
 
 using namespace Engine;
 
 namespace CombatTests {
+using namespace Testing;
 namespace {
 
 /// A frame rate, or slow motion at 60 frames a second.

@@ -1,13 +1,14 @@
 #include "Engine/Physics/Joint.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/TimeManager.h"
-#include "Tests/Scripts/Combat/Arena.h"
+#include "Tests/Support/Arena.h"
 
 #include <gtest/gtest.h>
 
 using namespace Engine;
 
 namespace CombatTests {
+using namespace Testing;
 namespace {
 
 /// Harmless enemies on the floor of the hall, in a row that one throw cuts through, the last against the far wall.

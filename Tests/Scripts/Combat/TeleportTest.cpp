@@ -1,6 +1,6 @@
 #include "Engine/Core/Random.h"
 #include "Scripts/Managers/TimeManager.h"
-#include "Tests/Scripts/Combat/Arena.h"
+#include "Tests/Support/Arena.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 using namespace Engine;
 
 namespace CombatTests {
+using namespace Testing;
 namespace {
 
 constexpr float KunaiRadius = 0.13f;

@@ -1,4 +1,4 @@
-#include "Tests/Scripts/Combat/Arena.h"
+#include "Tests/Support/Arena.h"
 
 #include "App/Settings.h"
 #include "Engine/Graphics/Camera.h"
@@ -13,7 +13,7 @@
 
 using namespace Engine;
 
-namespace CombatTests {
+namespace Testing {
 namespace {
 
 constexpr float StickOffset = 20; ///< Pixels from the first touch back to the middle of the aim's joystick.
@@ -236,4 +236,4 @@ int Arena::RunUntil(const std::function<bool()>& done, float seconds)
     }
 }
 
-} // namespace CombatTests
+} // namespace Testing

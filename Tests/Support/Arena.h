@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace CombatTests {
+namespace Testing {
 
 /// A wall, floor, ledge or ceiling, from its lower left corner to its upper right.
 struct Box {
@@ -81,4 +81,4 @@ private:
     std::optional<Driver::Playtest> _game;
 };
 
-} // namespace CombatTests
+} // namespace Testing
