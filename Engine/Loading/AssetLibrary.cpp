@@ -51,7 +51,7 @@ void AssetLibrary::LoadAll()
 void AssetLibrary::FailMissing(const std::string& name, const std::type_info& type) const
 {
     throw ContentError(
-        fmt::format("{}: expected a {} of that name", (_files.GetFolder() / name).string(), NameOf(type)));
+        fmt::format("{}: expected a {} of that name", (_files.GetFolder() / name).string(), ContentNameOf(type)));
 }
 
 std::unique_ptr<Asset> AssetLibrary::Read(const std::string& name)

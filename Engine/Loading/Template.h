@@ -31,7 +31,7 @@ public:
         TemplateOf field;
         ReadValue(node, field._template, scope);
         if (field && !field._template->GetPrototype().template GetComponent<T>())
-            node.Fail("a template with a " + NameOf(typeid(T)));
+            node.Fail("a template with a " + ContentNameOf(typeid(T)));
         return field;
     }
 

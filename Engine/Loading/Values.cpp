@@ -1,6 +1,7 @@
 #include "Engine/Loading/Values.h"
 
 #include "Engine/Loading/AssetLibrary.h"
+#include "Engine/Loading/TypeRegistry.h"
 
 #include <fmt/core.h>
 
@@ -60,8 +61,14 @@ Asset& ReadAsset(const Node& node, const std::type_info& expected)
         return library.LoadInPlace(node, expected);
     Asset* asset = library.Find(node.AsText());
     if (!asset)
-        node.Fail(fmt::format("the name of a {} that exists", NameOf(expected)));
+        node.Fail(fmt::format("the name of a {} that exists", ContentNameOf(expected)));
     return *asset;
+}
+
+std::string ContentNameOf(const std::type_info& type)
+{
+    const TypeInfo* registered = TypeRegistry::Get().Find(type);
+    return registered ? registered->name : NameOf(type);
 }
 
 std::size_t ReadChoice(const Node& node, std::string_view what, std::span<const std::string_view> options)

@@ -17,6 +17,8 @@ namespace Engine {
 Object& ResolveObject(const Node& node, Object* scope);
 /// An asset by name, or one written in place, which is of type `expected`.
 Asset& ReadAsset(const Node& node, const std::type_info& expected);
+/// The name by which content knows a type: the one it was added to the `TypeRegistry` under, or its class name.
+std::string ContentNameOf(const std::type_info& type);
 /// The position of the node's text among `options`.
 std::size_t ReadChoice(const Node& node, std::string_view what, std::span<const std::string_view> options);
 
@@ -68,7 +70,7 @@ void ReadValue(const Node& node, T*& asset, Object*)
 {
     asset = node.IsNull() ? nullptr : dynamic_cast<T*>(&ReadAsset(node, typeid(T)));
     if (!asset && !node.IsNull())
-        node.Fail("a " + NameOf(typeid(T)));
+        node.Fail("a " + ContentNameOf(typeid(T)));
 }
 
 /// An object, or the first component of that type on an object.
@@ -82,7 +84,7 @@ void ReadValue(const Node& node, Ref<T>& ref, Object* scope)
     } else {
         ref = ResolveObject(node, scope).GetComponent<T>();
         if (!ref)
-            node.Fail("an object with a " + NameOf(typeid(T)));
+            node.Fail("an object with a " + ContentNameOf(typeid(T)));
     }
 }
 

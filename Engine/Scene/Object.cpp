@@ -37,7 +37,9 @@ void Object::SetActive(bool active)
 void Object::MakeDormant()
 {
     _dormant = true;
-    SetActive(false);
+    _activeSelf = false;
+    // Also when it was off already: its components are due now if its parent's are.
+    RefreshActivity();
 }
 
 void Object::Destroy()
@@ -51,7 +53,7 @@ Object& Object::AddChild(std::unique_ptr<Object> child)
     Object& added = *_children.emplace_back(std::move(child));
     added._parent = this;
     added.SetParentTransform(this);
-    if (_active || added._active)
+    if (_awake || added._awake)
         added.RefreshActivity();
     return added;
 }
@@ -97,7 +99,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component)
 {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
-    if (_active) {
+    if (_awake) {
         added.Create();
         added.Refresh();
     }
@@ -113,8 +115,7 @@ void Object::RefreshActivity()
 {
     // The switches settle before any game code runs, since that code may well throw more of them.
     Switched switched;
-    const bool parentActive = _parent && _parent->_active;
-    PropagateActivity(parentActive, parentActive, switched);
+    PropagateActivity(_parent && _parent->_active, _parent && _parent->_awake, switched);
 
     for (const Ref<Component>& component : switched.toCreate)
         component->Create();
@@ -125,9 +126,9 @@ void Object::RefreshActivity()
 void Object::PropagateActivity(bool parentActive, bool parentAwake, Switched& switched)
 {
     const bool wasActive = std::exchange(_active, parentActive && _activeSelf);
-    const bool awake = parentAwake && (_activeSelf || _dormant);
+    _awake = parentAwake && (_activeSelf || _dormant);
     for (const auto& component : _components) {
-        if (awake && !component->_created)
+        if (_awake && !component->_created)
             switched.toCreate.emplace_back(component.get());
         if (wasActive != _active)
             switched.toRefresh.emplace_back(component.get());
@@ -135,7 +136,7 @@ void Object::PropagateActivity(bool parentActive, bool parentAwake, Switched& sw
             component->_routines.Cancel();
     }
     for (const auto& child : _children)
-        child->PropagateActivity(_active, awake, switched);
+        child->PropagateActivity(_active, _awake, switched);
 }
 
 std::unique_ptr<Object> Object::Detach()

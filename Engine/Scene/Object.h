@@ -50,7 +50,7 @@ public:
 
     Object* GetParent() const { return _parent; }
     const std::vector<std::unique_ptr<Object>>& GetChildren() const { return _children; }
-    /// If this object is on, the child's components are created within the call.
+    /// If this object is on, or dormant and created, the child's components are created within the call.
     Object& AddChild(std::unique_ptr<Object> child);
     /// Moves it to another parent without moving it in the world.
     void SetParent(Object& parent);
@@ -61,7 +61,7 @@ public:
     std::unique_ptr<Object> CopyBare() const;
 
     const std::vector<std::unique_ptr<Component>>& GetComponents() const { return _components; }
-    /// If this object is on, the component is created within the call.
+    /// If this object is on, or dormant and created, the component is created within the call.
     Component& AddComponent(std::unique_ptr<Component> component);
     template <class T>
     T& AddComponent()
@@ -145,6 +145,7 @@ private:
     bool _activeSelf = true;
     bool _active = false;
     bool _dormant = false;
+    bool _awake = false; ///< Its components are created: it is on, or dormant below an object that is awake.
     bool _doomed = false;
 };
 

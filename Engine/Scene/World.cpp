@@ -5,6 +5,7 @@ namespace Engine {
 World::World()
 {
     _root._active = true;
+    _root._awake = true;
     _persistent = &_root.AddChild(std::make_unique<Object>("Persistent"));
     _scene = &_root.AddChild(std::make_unique<Object>());
 }

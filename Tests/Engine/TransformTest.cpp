@@ -1,0 +1,52 @@
+#include "Engine/Scene/Object.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+void ExpectNear(const Vec3& actual, const Vec3& expected)
+{
+    EXPECT_NEAR(glm::distance(actual, expected), 0, 1e-5f) << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+TEST(Transforms, ParentingKeepsThePlaceInTheWorld)
+{
+    Object root;
+    Object& frame = root.AddChild(std::make_unique<Object>());
+    frame.SetLocalPose({{2, 1, 0}, FromEuler({0, 0, 90}), Vec3{2}});
+    Object& other = root.AddChild(std::make_unique<Object>());
+    other.SetLocalPosition({-5, 0, 0});
+    Object& thing = root.AddChild(std::make_unique<Object>());
+    const Quat turn = FromEuler({0, 0, 30});
+    thing.SetLocalPose({{3, 4, 0}, turn, Vec3{1}});
+
+    for (Object* parent : {&frame, &other, &frame}) {
+        thing.SetParent(*parent);
+        ExpectNear(thing.GetPosition(), {3, 4, 0});
+        EXPECT_NEAR(glm::dot(thing.GetRotation(), turn), 1, 1e-5f);
+        EXPECT_NEAR(glm::length(thing.GetPose().scale - Vec3{1}), 0, 1e-5f);
+    }
+}
+
+TEST(Transforms, AChildFollowsEveryAncestor)
+{
+    Object top;
+    Object& middle = top.AddChild(std::make_unique<Object>());
+    Object& bottom = middle.AddChild(std::make_unique<Object>());
+    bottom.SetLocalPosition({1, 0, 0});
+    ExpectNear(bottom.GetPosition(), {1, 0, 0});
+
+    top.SetLocalPosition({0, 5, 0});
+    ExpectNear(bottom.GetPosition(), {1, 5, 0});
+    top.SetLocalRotation(FromEuler({0, 0, 90}));
+    ExpectNear(bottom.GetPosition(), {0, 6, 0});
+    middle.SetLocalScale(Vec3{3});
+    ExpectNear(bottom.GetPosition(), {0, 8, 0});
+
+    bottom.SetPosition({7, 7, 0});
+    ExpectNear(bottom.GetPosition(), {7, 7, 0});
+}
+
+} // namespace
