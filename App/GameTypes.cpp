@@ -2,6 +2,14 @@
 
 #include "Engine/Loading/TypeRegistry.h"
 #include "Scripts/AimController.h"
+#include "Scripts/Blocks/Bomb.h"
+#include "Scripts/Blocks/BreakableBox.h"
+#include "Scripts/Blocks/BreakableObjects.h"
+#include "Scripts/Blocks/Laser.h"
+#include "Scripts/Blocks/MovableBlock.h"
+#include "Scripts/Blocks/OutlineBlock.h"
+#include "Scripts/Blocks/RotatableBlock.h"
+#include "Scripts/Blocks/SpikeTrap.h"
 #include "Scripts/CapturePreviewObject.h"
 #include "Scripts/Characters/HarmLessEnemy.h"
 #include "Scripts/HeroSkins/Heads/Scarf.h"
@@ -60,6 +68,10 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<CapturePreviewObject, Panels::HomePanel, Ui::LevelTransfer, Ui::LevelTransferData>();
     types.AddAll<Panels::InGamePanel, Panels::WinPanel, Panels::LosePanel>();
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
+    // The enemies' thrown bomb has the same name.
+    types.Add<Blocks::Bomb>("Blocks::Bomb");
+    types.AddAll<Blocks::BreakableBox, Blocks::BreakableObjects, Blocks::Laser, Blocks::MovableBlock,
+                 Blocks::OutlineBlock, Blocks::RotatableBlock, Blocks::SpikeTrap>();
 }
 
 } // namespace App

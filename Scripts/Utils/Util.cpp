@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Platform/Device.h"
+#include "Scripts/Blocks/BreakableObjects.h"
 #include "Scripts/Characters/Character.h"
 #include "Scripts/Characters/EnemyProperties/IBoss.h"
 #include "Scripts/Constants.h"
@@ -48,15 +49,17 @@ void Util::BombExplosion(const Vec3& explosionPos, float explosionRadius, float 
     const LayerMask layers = LayerTable::Get().GetMask({Layer::Enemy, Layer::Hero, Layer::Wall});
     const std::size_t count = Physics::OverlapSphere(explosionPos, explosionRadius, layers, caught);
     for (const Collider* collider : std::span(caught).first(count)) {
-        const Object& object = collider->GetObject();
+        Object& object = collider->GetObject();
         auto* character = object.GetComponent<Character>();
-        if (!character || character->isDead)
-            continue;
         if (object.HasTag("Enemy")) {
-            if (!dynamic_cast<Characters::EnemyProperties::IBoss*>(character))
+            if (character && !character->isDead && !dynamic_cast<Characters::EnemyProperties::IBoss*>(character))
                 BlowUp(*character, explosionPos, force);
+        } else if (object.HasTag("Breakable")) {
+            if (auto* prop = object.GetComponent<Blocks::BreakableObjects>())
+                prop->Break(explosionPos);
         } else if (killHero && object.HasTag("Player") && !Managers::GameManager::Instance->finishLevel) {
-            BlowUp(*character, explosionPos, force);
+            if (character && !character->isDead)
+                BlowUp(*character, explosionPos, force);
         }
     }
 }

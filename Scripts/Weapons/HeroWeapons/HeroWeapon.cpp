@@ -1,5 +1,7 @@
 #include "Scripts/Weapons/HeroWeapons/HeroWeapon.h"
 
+#include "Scripts/Blocks/Bomb.h"
+#include "Scripts/Blocks/BreakableBox.h"
 #include "Scripts/Characters/Enemy.h"
 #include "Scripts/Characters/EnemyProperties/IBoss.h"
 #include "Scripts/Characters/Hero.h"
@@ -76,7 +78,19 @@ void HeroWeapon::OnCreate()
 void HeroWeapon::OnTriggerEnter(Collider& other)
 {
     const Object& struck = other.GetObject();
-    if (!IsThrowing || !struck.HasTag("Enemy"))
+    if (!IsThrowing)
+        return;
+    if (struck.HasTag("WoodBox")) {
+        if (auto* box = struck.GetComponent<Blocks::BreakableBox>())
+            box->Break(GetObject().GetPosition());
+        return;
+    }
+    if (struck.HasTag("Bomb")) {
+        if (auto* bomb = struck.GetComponent<Blocks::Bomb>())
+            bomb->Explosion();
+        return;
+    }
+    if (!struck.HasTag("Enemy"))
         return;
     auto* enemy = struck.GetComponent<Characters::Enemy>();
     if (auto* boss = dynamic_cast<Characters::EnemyProperties::IBoss*>(enemy)) {

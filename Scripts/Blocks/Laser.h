@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Graphics/StripRenderer.h"
+#include "Engine/Media/AudioSource.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Scene/Variable.h"
+
+namespace Blocks {
+
+/// A beam along its object's right axis that blinks on and off, and kills the first character it meets until the
+/// attempt has ended. Bosses stop it unharmed. What it kills is what it draws, in the same frame.
+class Laser final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<Laser>& schema);
+
+    /// Switches its hum on or off to match the sound setting.
+    void PlaySfx();
+
+    bool IsOn() const { return _active; }
+    /// The two ends of the beam last drawn.
+    const Engine::Vec3& GetStart() const { return _startPos; }
+    const Engine::Vec3& GetEnd() const { return _endPos; }
+
+private:
+    /// A beam that meets nothing is drawn this far.
+    static constexpr float OpenLength = 100;
+
+    void OnStart() override { PlaySfx(); }
+    void OnUpdate() override;
+
+    void Shoot();
+    void ShootIn2D();
+    /// Along its right axis, with the far end in the plane of play when `inPlane` is set.
+    void Cast(bool inPlane);
+    void CheckToKill(const Engine::RaycastHit& hit) const;
+    void Disable() const;
+    void DrawLine(const Engine::Vec3& startPos, const Engine::Vec3& endPos);
+    static void ShowEnd(const Engine::Ref<Engine::Object>& end, bool shown, const Engine::Vec3& position);
+
+    float cycle = 2; ///< Seconds of game time on, then as long off. With 0 it stays on.
+    Engine::Ref<Engine::LineRenderer> lineRenderer;
+    Engine::Ref<Engine::Object> laserStart;
+    Engine::Ref<Engine::Object> laserEnd;
+    Engine::Ref<Engine::AudioSource> audioSource;
+    Engine::BoolReference setting_SoundEnable;
+    bool in2D = false; ///< Keeps the beam in the plane of play.
+
+    Engine::Vec3 _startPos{0};
+    Engine::Vec3 _endPos{0};
+    bool _active = true;
+    float _timer = 0;
+};
+
+} // namespace Blocks

@@ -1,0 +1,20 @@
+#include "Scripts/Blocks/RotatableBlock.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Scene/Component.h"
+
+using namespace Engine;
+
+namespace Blocks {
+
+void RotatableBlock::Describe(Schema<RotatableBlock>& schema)
+{
+    schema.Field("speed", &RotatableBlock::speed);
+}
+
+void RotatableBlock::OnUpdate()
+{
+    GetObject().Rotate(Forward, speed * DeltaTime());
+}
+
+} // namespace Blocks
