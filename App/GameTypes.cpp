@@ -1,5 +1,6 @@
 #include "App/GameTypes.h"
 
+#include "App/Settings.h"
 #include "Engine/Loading/TypeRegistry.h"
 #include "Scripts/AimController.h"
 #include "Scripts/Blocks/Bomb.h"
@@ -27,6 +28,7 @@
 #include "Scripts/Managers/VibrateManager.h"
 #include "Scripts/Managers/VideoManager.h"
 #include "Scripts/Managers/WeaponManager.h"
+#include "Scripts/OldMonet/MediationAdsManager.h"
 #include "Scripts/Panels/HomePanel.h"
 #include "Scripts/Panels/InGamePanel.h"
 #include "Scripts/Panels/LosePanel.h"
@@ -68,6 +70,7 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<CapturePreviewObject, Panels::HomePanel, Ui::LevelTransfer, Ui::LevelTransferData>();
     types.AddAll<Panels::InGamePanel, Panels::WinPanel, Panels::LosePanel>();
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
+    types.AddAll<AdSettings, MediationAdsManager>();
     // The enemies' thrown bomb has the same name.
     types.Add<Blocks::Bomb>("Blocks::Bomb");
     types.AddAll<Blocks::BreakableBox, Blocks::BreakableObjects, Blocks::Laser, Blocks::MovableBlock,

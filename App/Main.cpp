@@ -2,6 +2,7 @@
 #include "App/Settings.h"
 #include "Engine/Media/SoundCard.h"
 #include "Engine/Platform/Window.h"
+#include "Services/Ads/LocalAdNetwork.h"
 
 #include <random>
 
@@ -14,8 +15,12 @@ void Play(App::Settings& settings)
         settings.runtime.dataFolder = Engine::FindDataFolder(App::Title);
     settings.runtime.seed = std::random_device{}();
 
+    // Until a publisher's network is behind it, the game shows its own advertisements.
+    Services::Providers::UseAds([] { return std::make_unique<Services::LocalAdNetwork>(); });
+
     const std::unique_ptr<Engine::AudioOutput> sound = Engine::OpenSoundCard();
     App::Game game(settings.runtime);
+    App::UseAdSettings();
     window.Run(game);
 }
 

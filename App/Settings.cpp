@@ -1,7 +1,13 @@
 #include "App/Settings.h"
 
+#include "Engine/Loading/AssetLibrary.h"
+#include "Engine/Loading/FieldReader.h"
+#include "Engine/Loading/Schema.h"
+
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace App {
@@ -20,7 +26,47 @@ Engine::PixelSize ParseSize(const std::string& text)
     return size;
 }
 
+bool IsKey(std::string_view text)
+{
+    return text.size() == AdSettings::KeyLength &&
+           std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+bool IsUnit(std::string_view text)
+{
+    return text.size() == AdSettings::UnitLength &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 } // namespace
+
+void AdSettings::Describe(Engine::Schema<AdSettings>& schema)
+{
+    schema.Field("sdkKey", &AdSettings::sdkKey).Required();
+    schema.Field("interstitial", &AdSettings::interstitial).Required();
+    schema.Field("rewarded", &AdSettings::rewarded).Required();
+    schema.Field("banner", &AdSettings::banner).Required();
+    schema.Field("appOpen", &AdSettings::appOpen).Required();
+    schema.Field("mrec", &AdSettings::mrec).Required();
+    schema.AfterLoad(&AdSettings::Check);
+}
+
+void AdSettings::Check() const
+{
+    // Said without the value, which would put the key in the log.
+    Engine::ExpectContent(IsKey(sdkKey), fmt::format("\"sdkKey\" to be {} letters, digits and underscores", KeyLength));
+    for (const auto& [name, unit] :
+         {std::pair{"interstitial", &interstitial}, std::pair{"rewarded", &rewarded}, std::pair{"banner", &banner},
+          std::pair{"appOpen", &appOpen}, std::pair{"mrec", &mrec}}) {
+        Engine::ExpectContent(IsUnit(*unit),
+                              fmt::format("\"{}\" to be {} lower-case hexadecimal digits", name, UnitLength));
+    }
+}
+
+void UseAdSettings()
+{
+    Services::Providers::SetAdSettings(Engine::AssetLibrary::Get().Load<AdSettings>(AdSettings::Name).Get());
+}
 
 Settings Settings::Defaults()
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Engine/Loading/Asset.h"
 #include "Engine/Runtime.h"
+#include "Services/Providers.h"
 
 #include <functional>
 #include <optional>
@@ -22,6 +24,32 @@ struct Settings {
     Engine::RuntimeSettings runtime;
     std::optional<Engine::PixelSize> size;
 };
+
+/// The publisher's key and advertisement units, from the content's "Settings/Ads". The key is a secret of the
+/// publisher's: no message ever quotes it.
+class AdSettings final : public Engine::Asset {
+public:
+    static constexpr const char* Name = "Settings/Ads";
+    static constexpr std::size_t KeyLength = 86;
+    static constexpr std::size_t UnitLength = 16;
+
+    static void Describe(Engine::Schema<AdSettings>& schema);
+
+    Services::AdSettings Get() const { return {sdkKey, interstitial, rewarded, banner, appOpen, mrec}; }
+
+private:
+    void Check() const;
+
+    std::string sdkKey;       ///< Letters, digits and underscores.
+    std::string interstitial; ///< Each unit is lower-case hexadecimal digits.
+    std::string rewarded;
+    std::string banner;
+    std::string appOpen;
+    std::string mrec;
+};
+
+/// Hands the content's ad settings to the ad network. Once a game's runtime is made, before its first frame.
+void UseAdSettings();
 
 /// The frame of a program's `main`: reads the options that all programs share, and any that `addOptions` adds, then
 /// calls `run`. Whatever goes wrong ends in one line on standard error, and in the exit code that this returns.

@@ -17,7 +17,8 @@ Providers::Chosen& Providers::Choice()
 
 std::unique_ptr<AdNetwork> Providers::MakeAds()
 {
-    return Choice().ads ? Choice().ads() : std::make_unique<LocalAdNetwork>();
+    // A program that wants the house advertisements says so; any other gets a network with nothing to show.
+    return Choice().ads ? Choice().ads() : std::make_unique<LocalAdNetwork>(LocalAdNetwork::Mode::NoFill);
 }
 
 std::unique_ptr<AnalyticsService> Providers::MakeAnalytics()

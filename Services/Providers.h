@@ -22,7 +22,8 @@ struct AdSettings {
 };
 
 /// Which services the game talks to. A program makes its choice before its game starts; each manager makes its
-/// provider when it starts and keeps it for the run. What a program leaves alone is the local provider.
+/// provider when it starts and keeps it for the run. What a program leaves alone is the local provider; for the ads,
+/// one that never has an advertisement to show, so that a run that did not ask for them is never covered by one.
 class Providers {
 public:
     template <class Service>

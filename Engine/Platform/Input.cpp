@@ -1,6 +1,36 @@
 #include "Engine/Platform/Input.h"
 
+#include <utility>
+
 namespace Engine {
+
+void Input::MovePointer(const Vec2& position)
+{
+    if (_taken) {
+        _taker->OnPointer(*(_taken = position), true);
+        return;
+    }
+    _pending.push_back({position, std::nullopt});
+}
+
+void Input::PressPointer(const Vec2& position)
+{
+    if (_taker && !_taken && _taker->TakesPress(position)) {
+        _taker->OnPointer(*(_taken = position), true);
+        return;
+    }
+    _pending.push_back({position, true});
+}
+
+void Input::ReleasePointer()
+{
+    if (_taken) {
+        const Vec2 at = *std::exchange(_taken, std::nullopt);
+        _taker->OnPointer(at, false);
+        return;
+    }
+    _pending.push_back({std::nullopt, false});
+}
 
 void Input::BeginFrame()
 {

@@ -12,6 +12,9 @@
 #include "Scripts/Managers/TimeManager.h"
 #include "Scripts/Managers/VfxManager.h"
 #include "Scripts/Managers/WeaponManager.h"
+#include "Scripts/OldMonet/AdsUtility.h"
+#include "Scripts/OldMonet/AnalyticsController.h"
+#include "Scripts/OldMonet/RemoteConfigController.h"
 #include "Scripts/Utils/Util.h"
 
 #include <limits>
@@ -59,6 +62,7 @@ void GameManager::Play()
     event_StartLevel->Raise({.levelId = game_CurrentLevelId.Get(),
                              .enemyCount = int(levels.currentEnemies.size()),
                              .bossLevel = levels.currentLevel->bossLevel});
+    AnalyticsController::Instance().LogEventLevelStarted(game_CurrentLevelId.Get());
 
     if (levels.currentLevel->tutorial) {
         levels.currentLevel->Play();
@@ -84,8 +88,10 @@ void GameManager::CheckWinOrLose()
 
 void GameManager::Win()
 {
-    if (!Finish(true))
+    const std::optional<int> seconds = Finish(true);
+    if (!seconds)
         return;
+    AnalyticsController::Instance().LogEventLevelCompleted(game_CurrentLevelId.Get(), float(*seconds), true);
     Log::Info("Win");
     AimController::Instance->InActiveAim();
     CameraManager::Instance->SetMainCmCameraTarget(nullptr);
@@ -105,7 +111,8 @@ void GameManager::Win()
 
 void GameManager::Lose()
 {
-    if (!Finish(false))
+    const std::optional<int> seconds = Finish(false);
+    if (!seconds)
         return;
     var_LoseCount.Set(var_LoseCount.Get() + 1);
     Log::Info("Lose");
@@ -116,11 +123,19 @@ void GameManager::Lose()
                 self->ShowResult(Sfx::Lose, PanelName::Lose);
         },
         LoseScreenDelay);
+    AnalyticsController::Instance().LogEventLevelCompleted(game_CurrentLevelId.Get(), float(*seconds), false);
 }
 
 void GameManager::Retry()
 {
-    DoRetry();
+    if (game_CurrentLevelId.Get() < RemoteConfigController::minLevelShowAd) {
+        DoRetry();
+        return;
+    }
+    AdsUtility::ShowInterstitialAds("retry", [self = Ref(this)] {
+        if (self)
+            self->DoRetry();
+    });
 }
 
 void GameManager::Revive()
@@ -140,7 +155,14 @@ void GameManager::Revive()
 
 void GameManager::NextLevelOrShowPopUp()
 {
-    NextLevel();
+    if (game_CurrentLevelId.Get() < RemoteConfigController::minLevelShowAd) {
+        NextLevel();
+        return;
+    }
+    AdsUtility::ShowInterstitialAds("next_level", [self = Ref(this)] {
+        if (self)
+            self->NextLevel();
+    });
 }
 
 void GameManager::NextLevel()
@@ -186,6 +208,8 @@ Task GameManager::SetUp()
     event_LoadingPanelShow->Raise();
     co_await SetUpLevel(false);
     event_LoadingPanelHide->Raise();
+    AdsUtility::SetBannerVisibility(true);
+    AdsUtility::SetMrecVisibility(false);
 }
 
 Task GameManager::SetUpLevel(bool loadFromTemporary)
@@ -219,14 +243,14 @@ void GameManager::DoRetry()
     LevelManager::Instance->TurnToNewHero();
 }
 
-bool GameManager::Finish(bool isWin)
+std::optional<int> GameManager::Finish(bool isWin)
 {
     if (std::exchange(finishLevel, true))
-        return false;
+        return std::nullopt;
     _isWin = isWin;
     const int seconds = int(LevelManager::Instance->GetPlayedTime());
     event_FinishLevel->Raise({.levelId = game_CurrentLevelId.Get(), .isWin = isWin, .timePlayed = seconds});
-    return true;
+    return seconds;
 }
 
 void GameManager::ShowResult(Sfx sound, const char* panelName) const

@@ -7,6 +7,8 @@
 #include "Scripts/SO/Events/Game Events/StartLevelGameEvent.h"
 #include "Scripts/Ui/LevelTransfer.h"
 
+#include <optional>
+
 namespace Managers {
 
 /// The cycle of an attempt: set up, play, win or lose, and then retry, revive or move on.
@@ -45,8 +47,8 @@ private:
     Engine::Task SetUp();
     Engine::Task SetUpLevel(bool loadFromTemporary);
     void DoRetry();
-    /// False when the attempt had already ended.
-    bool Finish(bool isWin);
+    /// The whole seconds played, or none when the attempt had already ended.
+    std::optional<int> Finish(bool isWin);
     void ShowResult(Sfx sound, const char* panelName) const;
 
     Engine::Ref<Ui::LevelTransfer> levelTransfer;

@@ -4,6 +4,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Loading/SceneLoader.h"
 #include "Engine/Platform/Device.h"
+#include "Scripts/OldMonet/AdsEventManager.h"
+#include "Scripts/OldMonet/AdsUtility.h"
+#include "Scripts/OldMonet/AnalyticsController.h"
+#include "Scripts/OldMonet/MediationAdsManager.h"
+#include "Scripts/OldMonet/RemoteConfigController.h"
+#include "Services/Providers.h"
 
 using namespace Engine;
 
@@ -55,7 +61,43 @@ void LoadingManager::ShowPanel(bool value)
 void LoadingManager::OnStart()
 {
     Device::Get().SetTargetFrameRate(FrameRate);
+    MediationAdsManager::Instance().Initialize();
+
+    AnalyticsController& analytics = AnalyticsController::Instance();
+    if (analytics.IsReady()) {
+        OnAnalyticsReady();
+    } else {
+        analytics.OnAnalyticsReady.Subscribe([self = Ref(this)] {
+            if (self)
+                self->OnAnalyticsReady();
+        });
+    }
+
+    // For the whole run: an app-open advertisement shown on a return to the game is covered just the same.
+    AdsEventManager::OnAppOpenAdReadyToShow.Subscribe([self = Ref(this)] {
+        if (self)
+            self->ShowPanel(true);
+    });
+    AdsEventManager::OnAppOpenAdClosed.Subscribe([self = Ref(this)] {
+        if (self)
+            self->ShowPanel(false);
+    });
+    AdsUtility::SetBannerVisibility(false);
+    AdsUtility::SetMrecVisibility(false);
 }
+
+void LoadingManager::OnAnalyticsReady()
+{
+    RemoteConfigController& remoteConfig = RemoteConfigController::Instance();
+    remoteConfig.OnFetchCompleted = [self = Ref(this)](bool success) {
+        if (self)
+            self->OnRemoteConfigFetched(success);
+    };
+    remoteConfig.Initialize();
+    AnalyticsController::Instance().SetUserId(Services::GetInstallationId());
+}
+
+void LoadingManager::OnRemoteConfigFetched(bool /*success*/) {}
 
 Routine LoadingManager::LoadScene(std::string scene)
 {
@@ -83,6 +125,11 @@ Routine LoadingManager::LoadScene(std::string scene)
         if (_isOpenAdsReady)
             break;
         co_await NextFrame();
+        if (AdsUtility::IsAppOpenReady()) {
+            Log::Info("Open ads in LoadingManager is ready");
+            _isOpenAdsReady = true;
+            break;
+        }
     }
     co_await NextFrame();
     // An advertisement that is ready early still lets the player see the bar move on for a moment.

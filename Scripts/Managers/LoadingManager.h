@@ -23,6 +23,8 @@ private:
     static constexpr float TimeLoader = 6; ///< The longest wait for an app-open advertisement.
 
     void OnStart() override;
+    void OnAnalyticsReady();
+    void OnRemoteConfigFetched(bool success);
 
     Engine::Routine LoadScene(std::string scene);
     Engine::Routine ShowLoadingText();

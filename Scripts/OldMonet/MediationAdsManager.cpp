@@ -52,6 +52,7 @@ float RealTimeSinceStartup()
 void MediationAdsManager::Describe(Schema<MediationAdsManager>& schema)
 {
     schema.Extends<SingletonBehaviour>();
+    schema.Operation("ShowAppOpenAd", &MediationAdsManager::ShowAppOpenAdFromContent);
 }
 
 float MediationAdsManager::ReloadDelay(int failures, float minimum, float maximum)

@@ -68,6 +68,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    /// What content binds, where nobody reads the answer.
+    void ShowAppOpenAdFromContent() { ShowAppOpenAd(); }
 
     void OnSdkInitialized();
     void OnNotice(const Services::AdNotice& notice);

@@ -1,8 +1,10 @@
 #include "Services/Ads/LocalAdNetwork.h"
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Loading/AssetLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Services {
@@ -17,6 +19,12 @@ std::string NameOf(AdFormat format)
     case AdFormat::AppOpen: return "app_open";
     }
     return "unknown";
+}
+
+LocalAdNetwork::~LocalAdNetwork()
+{
+    if (_screen)
+        Engine::Input::Get().SetPointerTaker(nullptr);
 }
 
 std::optional<LocalAdNetwork::Mode> LocalAdNetwork::ParseMode(std::string_view text)
@@ -49,7 +57,17 @@ void LocalAdNetwork::Close()
     if (!_onScreen)
         return;
     const OnScreen closed = *std::exchange(_onScreen, std::nullopt);
+    if (_screen) {
+        _screen->HideFullScreen();
+        Engine::Clock::Get().SetTimeScale(_timeScaleBelow);
+    }
+    _pressing = _pressedClose = false;
     Send(closed.format, AdEvent::Hidden, closed.adUnitId);
+}
+
+std::optional<Engine::Vec2> LocalAdNetwork::FindCloseControl() const
+{
+    return _onScreen && _screen ? _screen->FindClose() : std::nullopt;
 }
 
 bool LocalAdNetwork::IsViewShown(AdFormat format) const
@@ -95,6 +113,13 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId)
     }
     const int showing = ++_showings;
     _onScreen = OnScreen{format, adUnitId, showing, Engine::Clock::Get().GetRealTime() + RewardCountdown};
+    if (HouseAdScreen* screen = GetScreen()) {
+        screen->ShowFullScreen(format, showing);
+        ShowCountdown();
+        // The phone would stop the game beneath a full-screen advertisement.
+        _timeScaleBelow = Engine::Clock::Get().GetTimeScale();
+        Engine::Clock::Get().SetTimeScale(0);
+    }
     Send(format, AdEvent::Displayed, adUnitId);
     PayImpression(format, adUnitId);
     if (format == AdFormat::Rewarded) {
@@ -102,6 +127,7 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId)
             if (!_onScreen || _onScreen->showing != showing)
                 return;
             _onScreen->rewarded = true;
+            ShowCountdown();
             AdNotice notice{AdFormat::Rewarded,
                             AdEvent::RewardReceived,
                             _onScreen->adUnitId,
@@ -120,6 +146,7 @@ void LocalAdNetwork::CreateView(AdFormat format, const std::string& adUnitId, Ad
         return;
     unit.isView = true;
     StartLoad(format, adUnitId);
+    GetScreen();
 }
 
 void LocalAdNetwork::ShowView(AdFormat format, const std::string& adUnitId)
@@ -129,6 +156,7 @@ void LocalAdNetwork::ShowView(AdFormat format, const std::string& adUnitId)
     if (found == _units.end() || !found->second.isView || found->second.visible)
         return;
     found->second.visible = true;
+    UpdateView(format);
     if (found->second.loaded)
         PayImpression(format, adUnitId);
 }
@@ -138,6 +166,7 @@ void LocalAdNetwork::HideView(AdFormat format, const std::string& adUnitId)
     const auto found = _units.find({format, adUnitId});
     if (found != _units.end())
         found->second.visible = false;
+    UpdateView(format);
 }
 
 AdInfo LocalAdNetwork::Describe(AdFormat format, const std::string& adUnitId) const
@@ -180,6 +209,8 @@ void LocalAdNetwork::StartLoad(AdFormat format, const std::string& adUnitId)
             SendFailure(format, AdEvent::LoadFailed, adUnitId, Fail(AdErrorCode::NoNetwork, "No internet connection"));
         } else {
             unit.loaded = true;
+            if (unit.isView)
+                UpdateView(format);
             Send(format, AdEvent::Loaded, adUnitId);
             if (unit.isView && unit.visible)
                 PayImpression(format, adUnitId);
@@ -218,6 +249,52 @@ void LocalAdNetwork::Pump()
     _pumping = !_timers.empty();
     if (_pumping)
         _pump.Post([this] { Pump(); });
+    ShowCountdown();
+}
+
+HouseAdScreen* LocalAdNetwork::GetScreen()
+{
+    // Content of a test's own may have no advertisements to draw.
+    if (_drawn && !_screen && !Engine::AssetLibrary::Get().Find(HouseAdScreen::Template))
+        _drawn = false;
+    if (_drawn && !_screen) {
+        _screen = std::make_unique<HouseAdScreen>();
+        Engine::Input::Get().SetPointerTaker(this);
+    }
+    return _screen.get();
+}
+
+void LocalAdNetwork::UpdateView(AdFormat format)
+{
+    if (_screen)
+        _screen->ShowView(format, IsViewShown(format));
+}
+
+void LocalAdNetwork::ShowCountdown()
+{
+    if (!_screen || !_onScreen || _onScreen->format != AdFormat::Rewarded)
+        return;
+    _screen->SetRewardCountdown(_onScreen->rewarded ? std::nullopt
+                                                    : std::optional(int(std::ceil(GetRewardCountdown()))));
+}
+
+bool LocalAdNetwork::TakesPress(const Engine::Vec2& pixel) const
+{
+    return _screen && (_onScreen || _screen->Covers(pixel));
+}
+
+void LocalAdNetwork::OnPointer(const Engine::Vec2& pixel, bool isDown)
+{
+    // A press on a banner or a rectangle only keeps it from the game.
+    if (!_onScreen)
+        return;
+    const bool onClose = _screen->IsOnClose(pixel);
+    if (isDown && !_pressing)
+        _pressedClose = onClose;
+    _pressing = isDown;
+    _screen->HoldClose(isDown && _pressedClose && onClose);
+    if (!isDown && std::exchange(_pressedClose, false) && onClose)
+        Close();
 }
 
 } // namespace Services

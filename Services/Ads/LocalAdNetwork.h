@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Engine/Platform/Input.h"
 #include "Services/Ads/AdNetwork.h"
+#include "Services/Ads/HouseAdScreen.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -11,7 +14,9 @@ namespace Services {
 
 /// The game's own advertisements for its own skins, with no network behind them. They load after a moment and send
 /// the callbacks that a real network would, revenue of 0 dollars included. It can be told to fail in each usual way.
-class LocalAdNetwork final : public AdNetwork {
+/// Once the game runs they are drawn over it, as the phone would draw a real network's: a full-screen one keeps
+/// every press and holds game time still until it is closed, and a banner or rectangle keeps the presses on it.
+class LocalAdNetwork final : public AdNetwork, private Engine::PointerTaker {
 public:
     enum class Mode {
         Ready,
@@ -29,7 +34,9 @@ public:
     static constexpr float BannerHeight = 50;      ///< Density-independent units.
     static constexpr const char* NetworkName = "House";
 
-    explicit LocalAdNetwork(Mode mode = Mode::Ready) : _mode(mode) {}
+    /// `drawn` false keeps the advertisements off the screen, for a run with no content.
+    explicit LocalAdNetwork(Mode mode = Mode::Ready, bool drawn = true) : _mode(mode), _drawn(drawn) {}
+    ~LocalAdNetwork() override;
 
     Mode GetMode() const { return _mode; }
 
@@ -41,6 +48,8 @@ public:
     void Close();
     /// A banner or medium rectangle is loaded and meant to be seen.
     bool IsViewShown(AdFormat format) const;
+    /// Where the player closes the full-screen advertisement, while one is drawn.
+    std::optional<Engine::Vec2> FindCloseControl() const;
 
     /// Houses need no key.
     void SetSdkKey(const std::string& /*key*/) override {}
@@ -93,7 +102,18 @@ private:
     void After(float seconds, std::function<void()> run);
     void Pump();
 
+    HouseAdScreen* GetScreen();
+    void UpdateView(AdFormat format);
+    void ShowCountdown();
+    bool TakesPress(const Engine::Vec2& pixel) const override;
+    void OnPointer(const Engine::Vec2& pixel, bool isDown) override;
+
     Mode _mode;
+    bool _drawn;
+    std::unique_ptr<HouseAdScreen> _screen;
+    bool _pressing = false;     ///< The player's finger is on the full-screen advertisement.
+    bool _pressedClose = false; ///< And it came down on the close control.
+    float _timeScaleBelow = 1;  ///< Game time's pace under the full-screen advertisement, given back when it closes.
     std::map<UnitKey, Unit> _units;
     std::optional<OnScreen> _onScreen;
     int _showings = 0;

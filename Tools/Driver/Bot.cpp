@@ -49,7 +49,8 @@ std::vector<Vec2> FindEnemies()
 
 bool Bot::CanPlay()
 {
-    return AimController::Instance && AimController::Instance->active;
+    // A revive is paid for beneath the advertisement, which the player has yet to close.
+    return AimController::Instance && AimController::Instance->active && !Playtest::IsAdUp();
 }
 
 void Bot::Play(float seconds)

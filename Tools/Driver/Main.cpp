@@ -2,6 +2,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Media/AudioOutput.h"
 #include "Engine/Platform/Device.h"
+#include "Services/Ads/LocalAdNetwork.h"
 #include "Tools/Driver/Commands.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,7 @@ struct Options {
     int framesPerSecond = 60;
     std::uint64_t seed = 1;
     int level = 0;
+    std::string ads = "ready";
     bool draw = false;
 };
 
@@ -25,7 +27,7 @@ void AddOptions(CLI::App& parser, Options& options)
     parser.add_option("--seed", options.seed, "The seed of all randomness");
     parser.add_option("--level", options.level, "Start from a save at this level")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
-    parser.add_option("--ads", "How the ad network answers, once the game shows ads")
+    parser.add_option("--ads", options.ads, "How the house ad network answers")
         ->check(CLI::IsMember({"ready", "no-fill", "display-fails", "offline"}));
     parser.add_flag("--draw", options.draw, "Draw every frame");
 }
@@ -38,6 +40,8 @@ void Drive(App::Settings& settings, const Options& options)
     if (options.level > 0)
         Driver::Playtest::SaveAtLevel(settings.runtime.dataFolder, options.level);
     settings.runtime.seed = options.seed;
+    const Services::LocalAdNetwork::Mode ads = *Services::LocalAdNetwork::ParseMode(options.ads);
+    Services::Providers::UseAds([ads] { return std::make_unique<Services::LocalAdNetwork>(ads); });
 
     const Engine::Device device(settings.size.value_or(PhoneSize));
     const Engine::AudioOutput silence;

@@ -1,5 +1,7 @@
 #include "Tools/Driver/Playtest.h"
 
+#include "App/Settings.h"
+#include "Engine/Loading/AssetLibrary.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/EventSystem.h"
@@ -47,6 +49,9 @@ std::vector<Control> Playtest::FindControls()
 Playtest::Playtest(const RuntimeSettings& settings, int framesPerSecond, bool drawsEveryFrame)
     : _game(settings), _frameTime(1 / float(framesPerSecond)), _drawsEveryFrame(drawsEveryFrame)
 {
+    // A test's own content may have no advertisements to set up.
+    if (AssetLibrary::Get().Find(App::AdSettings::Name))
+        App::UseAdSettings();
 }
 
 void Playtest::RunFrames(int count)
@@ -79,6 +84,11 @@ void Playtest::Release()
 {
     Input::Get().ReleasePointer();
     RunFrames(1);
+}
+
+bool Playtest::IsAdUp()
+{
+    return std::ranges::count(FindControls(), AdClose, &Control::name) > 0;
 }
 
 bool Playtest::Tap(std::string_view control)

@@ -26,6 +26,10 @@ public:
     /// Makes the save in `dataFolder` say that the player is at `level`.
     static void SaveAtLevel(const std::filesystem::path& dataFolder, int level);
     static std::vector<Control> FindControls();
+    /// A full-screen advertisement covers the game, and only its close control can be pressed.
+    static bool IsAdUp();
+
+    static constexpr const char* AdClose = "Ad/Close";
 
     Playtest(const Engine::RuntimeSettings& settings, int framesPerSecond, bool drawsEveryFrame);
 

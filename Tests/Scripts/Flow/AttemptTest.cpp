@@ -129,7 +129,9 @@ TEST_F(Attempt, AWinIsSavedAtOnceAndTheNextLevelComesInBehindTheOverlay)
     EXPECT_EQ(Levels().currentLevel.Get(), &played);
     EXPECT_EQ(Shared<int>("var_ResourceLevelId").Get(), 2);
 
-    Flow().NextLevelOrShowPopUp();
+    // The win screen moves the game on when it is closed.
+    RunFor(2.5);
+    ASSERT_TRUE(Game().Tap("Win/Close"));
     RunFor(1.15);
     EXPECT_EQ(Levels().currentLevel.Get(), &played) << "put in place while the overlay still covers the screen";
     RunFor(0.1);
@@ -160,7 +162,7 @@ TEST_F(Attempt, ARetryRebuildsTheWholeContentFromTheTemplate)
     RunFor(0.3);
     EXPECT_EQ(Losses(), 1);
 
-    Flow().Retry();
+    ASSERT_TRUE(Game().Tap("Lose/Retry"));
     EXPECT_FALSE(Flow().startLevel || Flow().finishLevel);
     EXPECT_EQ(DeadEnemies(), 0);
     EXPECT_EQ(Engine::Clock::Get().GetTimeScale(), 1);

@@ -252,6 +252,10 @@ TEST_F(AdsManager, TheRevenueOfAnAppOpenAdvertisementCarriesAPlacementOnlyFromTh
 
 class WithTheLocalNetwork : public Testing::ServiceRun {
 protected:
+    WithTheLocalNetwork()
+    {
+        Services::Providers::UseAds([] { return std::make_unique<LocalAdNetwork>(); });
+    }
     ~WithTheLocalNetwork() override
     {
         EndRun();
