@@ -12,6 +12,11 @@
 #include "Scripts/Blocks/RotatableBlock.h"
 #include "Scripts/Blocks/SpikeTrap.h"
 #include "Scripts/CapturePreviewObject.h"
+#include "Scripts/Characters/EnemyProperties/Aimable.h"
+#include "Scripts/Characters/EnemyProperties/Meleer.h"
+#include "Scripts/Characters/EnemyProperties/Movable.h"
+#include "Scripts/Characters/EnemyProperties/Ranger.h"
+#include "Scripts/Characters/EnemyProperties/Shieldable.h"
 #include "Scripts/Characters/HarmLessEnemy.h"
 #include "Scripts/HeroSkins/Heads/Scarf.h"
 #include "Scripts/Managers/BgManager.h"
@@ -44,6 +49,16 @@
 #include "Scripts/Ui/Combo.h"
 #include "Scripts/Ui/EnemyCount.h"
 #include "Scripts/Ui/EnemyStatus.h"
+#include "Scripts/Weapons/EnemyWeapons/Bazooka.h"
+#include "Scripts/Weapons/EnemyWeapons/Bomb.h"
+#include "Scripts/Weapons/EnemyWeapons/BulletPistol.h"
+#include "Scripts/Weapons/EnemyWeapons/EnemyWeapon.h"
+#include "Scripts/Weapons/EnemyWeapons/ExplosionMissile.h"
+#include "Scripts/Weapons/EnemyWeapons/Gun.h"
+#include "Scripts/Weapons/EnemyWeapons/NinjaWeapon.h"
+#include "Scripts/Weapons/EnemyWeapons/Rocket.h"
+#include "Scripts/Weapons/EnemyWeapons/Shield.h"
+#include "Scripts/Weapons/EnemyWeapons/Shuriken.h"
 
 namespace App {
 
@@ -71,6 +86,12 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<Panels::InGamePanel, Panels::WinPanel, Panels::LosePanel>();
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
     types.AddAll<AdSettings, MediationAdsManager>();
+    types.AddAll<Weapons::EnemyWeapons::EnemyWeapon, Weapons::EnemyWeapons::Gun, Weapons::EnemyWeapons::Bazooka,
+                 Weapons::EnemyWeapons::Shield, Weapons::EnemyWeapons::ExplosionMissile, Weapons::EnemyWeapons::Bomb,
+                 Weapons::EnemyWeapons::Rocket, Weapons::EnemyWeapons::BulletPistol, Weapons::EnemyWeapons::NinjaWeapon,
+                 Weapons::EnemyWeapons::Shuriken>();
+    types.AddAll<EnemyProperties::Aimable, EnemyProperties::Meleer, EnemyProperties::Movable, EnemyProperties::Ranger,
+                 EnemyProperties::Shieldable, EnemyProperties::ShieldZone>();
     // The enemies' thrown bomb has the same name.
     types.Add<Blocks::Bomb>("Blocks::Bomb");
     types.AddAll<Blocks::BreakableBox, Blocks::BreakableObjects, Blocks::Laser, Blocks::MovableBlock,

@@ -1,5 +1,6 @@
 #include "Engine/EngineTypes.h"
 
+#include "Engine/Animation/AimSolver.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/LookAtSolver.h"
 #include "Engine/Animation/SpringBone.h"
@@ -41,7 +42,7 @@ void AddEngineTypes(TypeRegistry& types)
     types.Add<Variable<int>>("IntVariable");
     types.AddAll<IntCollection, LayerTable>();
 
-    types.AddAll<AnimationController, Animator, LookAtSolver, SpringBone>();
+    types.AddAll<AimSolver, AnimationController, Animator, LookAtSolver, SpringBone>();
     types.AddAll<Area, Camera, CameraConfiner, CameraDirector, CameraNoise, FollowCamera>();
     types.AddAll<GroundShadow, LineRenderer, Material, MeshRenderer, Model, Outline, ParticleSystem, SpriteRenderer,
                  TileRenderer, TileStyle, TrailRenderer>();

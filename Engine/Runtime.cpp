@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Animation/AimSolver.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/LookAtSolver.h"
 #include "Engine/Animation/SpringBone.h"
@@ -48,6 +49,7 @@ void Runtime::RunFrame(float elapsed)
 
     RunAll(&Animator::Advance);
     RunAll(&LookAtSolver::Solve);
+    RunAll(&AimSolver::Solve);
     RunAll(&SpringBone::Advance);
     _world.RunLateUpdates();
     RunAll(&CameraDirector::Advance);

@@ -4,6 +4,7 @@
 #include "Scripts/Characters/EnemyProperties/IBoss.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/Managers/TimeManager.h"
+#include "Scripts/Weapons/EnemyWeapons/EnemyWeapon.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ namespace Characters {
 void Enemy::Describe(Schema<Enemy>& schema)
 {
     schema.Extends<Character>();
+    schema.Field("enemyWeapon", &Enemy::enemyWeapon);
     schema.Field("faceRotations", &Enemy::faceRotations);
     schema.AfterLoad(&Enemy::CheckFacings);
 }
@@ -50,8 +52,17 @@ int Enemy::CountVariants(AnimationType type) const
     return Animator ? int(std::ranges::count_if(Animator->GetController().GetClips(), isVariant)) : 0;
 }
 
+void Enemy::AddAffectToRagDollBody(float force, const Vec3& pos, float radius)
+{
+    Character::AddAffectToRagDollBody(force, pos, radius);
+    if (enemyWeapon && enemyWeapon->GetRigidbody())
+        enemyWeapon->GetRigidbody()->AddExplosionImpulse(force, pos, radius);
+}
+
 void Enemy::OnCreate()
 {
+    if (enemyWeapon)
+        enemyWeapon->SetEnemy(*this);
     SetIsFlip();
     Character::OnCreate();
 }
@@ -64,6 +75,8 @@ void Enemy::OnStart()
 
 void Enemy::Die()
 {
+    if (enemyWeapon)
+        enemyWeapon->Drop();
     Managers::TimeManager::Instance->SlowMotionWhenCharacterDead();
     // A boss has a death sound of its own.
     if (!dynamic_cast<EnemyProperties::IBoss*>(this))

@@ -2,6 +2,10 @@
 
 #include "Scripts/Characters/Character.h"
 
+namespace Weapons::EnemyWeapons {
+class EnemyWeapon;
+}
+
 /// The states of an enemy's animator, by name. Variants of one are called "Dance 1", "Dance 2" and so on.
 enum class AnimationType {
     Idle,
@@ -39,6 +43,16 @@ public:
     /// How many variants of that type its animator has.
     int CountVariants(AnimationType type) const;
 
+    /// Also pushes the weapon that it has just dropped, so that the two fly apart together.
+    void AddAffectToRagDollBody(float force, const Engine::Vec3& pos, float radius) override;
+
+    /// What it holds, when that is a T.
+    template <class T>
+    T* GetEnemyWeapon() const
+    {
+        return dynamic_cast<T*>(enemyWeapon.Get());
+    }
+
     std::vector<Engine::Vec3> faceRotations; ///< Euler angles: two, or none for an enemy that never turns.
     bool isFlip = false;
 
@@ -47,6 +61,9 @@ protected:
     void OnStart() override;
     void Die() override;
     virtual void PlayDieSfx();
+
+    Engine::Ref<Weapons::EnemyWeapons::EnemyWeapon>
+        enemyWeapon; ///< The weapon, shield or prop that falls when it dies.
 
     /// Dresses it in one of them, drawn at random.
     void UseSkin(const std::vector<Engine::Material*>& skins) const;
