@@ -17,7 +17,12 @@
 #include "Scripts/Characters/EnemyProperties/Movable.h"
 #include "Scripts/Characters/EnemyProperties/Ranger.h"
 #include "Scripts/Characters/EnemyProperties/Shieldable.h"
+#include "Scripts/Characters/Gangster/BaseBatGangster.h"
+#include "Scripts/Characters/Gangster/ShieldGangster.h"
 #include "Scripts/Characters/HarmLessEnemy.h"
+#include "Scripts/Characters/Ninja/KunaiNinja.h"
+#include "Scripts/Characters/Ninja/RangerNinja.h"
+#include "Scripts/Characters/Ninja/SpearNinja.h"
 #include "Scripts/HeroSkins/Heads/Scarf.h"
 #include "Scripts/Managers/BgManager.h"
 #include "Scripts/Managers/CameraManager.h"
@@ -92,6 +97,8 @@ void AddGameTypes(Engine::TypeRegistry& types)
                  Weapons::EnemyWeapons::Shuriken>();
     types.AddAll<EnemyProperties::Aimable, EnemyProperties::Meleer, EnemyProperties::Movable, EnemyProperties::Ranger,
                  EnemyProperties::Shieldable, EnemyProperties::ShieldZone>();
+    types.AddAll<Ninja::RangerNinja, Ninja::KunaiNinja, Ninja::SpearNinja>();
+    types.AddAll<Gangster::BaseBatGangster, Gangster::ShieldGangster>();
     // The enemies' thrown bomb has the same name.
     types.Add<Blocks::Bomb>("Blocks::Bomb");
     types.AddAll<Blocks::BreakableBox, Blocks::BreakableObjects, Blocks::Laser, Blocks::MovableBlock,
