@@ -15,6 +15,7 @@
 #include "Scripts/Characters/EnemyProperties/Aimable.h"
 #include "Scripts/Characters/EnemyProperties/Meleer.h"
 #include "Scripts/Characters/EnemyProperties/Movable.h"
+#include "Scripts/Characters/EnemyProperties/Quibbon.h"
 #include "Scripts/Characters/EnemyProperties/Ranger.h"
 #include "Scripts/Characters/EnemyProperties/Shieldable.h"
 #include "Scripts/Characters/Gangster/BaseBatGangster.h"
@@ -23,6 +24,9 @@
 #include "Scripts/Characters/Ninja/KunaiNinja.h"
 #include "Scripts/Characters/Ninja/RangerNinja.h"
 #include "Scripts/Characters/Ninja/SpearNinja.h"
+#include "Scripts/Characters/Quibbon/ArmQuibbon.h"
+#include "Scripts/Characters/Quibbon/GeneralQuibbon.h"
+#include "Scripts/Characters/Quibbon/ShieldQuibbon.h"
 #include "Scripts/HeroSkins/Heads/Scarf.h"
 #include "Scripts/Managers/BgManager.h"
 #include "Scripts/Managers/CameraManager.h"
@@ -99,6 +103,7 @@ void AddGameTypes(Engine::TypeRegistry& types)
                  EnemyProperties::Shieldable, EnemyProperties::ShieldZone>();
     types.AddAll<Ninja::RangerNinja, Ninja::KunaiNinja, Ninja::SpearNinja>();
     types.AddAll<Gangster::BaseBatGangster, Gangster::ShieldGangster>();
+    types.AddAll<EnemyProperties::Quibbon, Quibbon::GeneralQuibbon, Quibbon::ArmQuibbon, Quibbon::ShieldQuibbon>();
     // The enemies' thrown bomb has the same name.
     types.Add<Blocks::Bomb>("Blocks::Bomb");
     types.AddAll<Blocks::BreakableBox, Blocks::BreakableObjects, Blocks::Laser, Blocks::MovableBlock,
