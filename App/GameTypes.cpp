@@ -21,6 +21,10 @@
 #include "Scripts/Characters/Gangster/BaseBatGangster.h"
 #include "Scripts/Characters/Gangster/ShieldGangster.h"
 #include "Scripts/Characters/HarmLessEnemy.h"
+#include "Scripts/Characters/Mafia/BazookaMafia.h"
+#include "Scripts/Characters/Mafia/BombMafia.h"
+#include "Scripts/Characters/Mafia/ShieldBatonMafia.h"
+#include "Scripts/Characters/Mafia/ShieldPistolMafia.h"
 #include "Scripts/Characters/Ninja/KunaiNinja.h"
 #include "Scripts/Characters/Ninja/RangerNinja.h"
 #include "Scripts/Characters/Ninja/SpearNinja.h"
@@ -95,6 +99,7 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<Panels::InGamePanel, Panels::WinPanel, Panels::LosePanel>();
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
     types.AddAll<AdSettings, MediationAdsManager>();
+    types.AddAll<Mafia::BazookaMafia, Mafia::BombMafia, Mafia::ShieldBatonMafia, Mafia::ShieldPistolMafia>();
     types.AddAll<Weapons::EnemyWeapons::EnemyWeapon, Weapons::EnemyWeapons::Gun, Weapons::EnemyWeapons::Bazooka,
                  Weapons::EnemyWeapons::Shield, Weapons::EnemyWeapons::ExplosionMissile, Weapons::EnemyWeapons::Bomb,
                  Weapons::EnemyWeapons::Rocket, Weapons::EnemyWeapons::BulletPistol, Weapons::EnemyWeapons::NinjaWeapon,

@@ -17,7 +17,7 @@ from mastering import loudness  # noqa: E402
 from programs import decode, encode  # noqa: E402
 from synth import RATE  # noqa: E402
 
-RECIPE_MODULES = ("effects", "voice", "music", "hazards", "weapons", "ninjas")
+RECIPE_MODULES = ("effects", "voice", "music", "ninjas", "hazards", "mafia", "weapons")
 SOUND_FOLDER = Path(__file__).resolve().parents[2] / "Content" / "Sound"
 ENCODING_ATTEMPTS = 4
 BACK_OFF = 0.98
