@@ -20,9 +20,9 @@ constexpr const char* AimingArm = R"(  - Aimable
       links: [{bone: Chest_M, weight: 0.3}, {bone: Shoulder_R}, {bone: Elbow_R}]
 )";
 
-DummySpec Aimer(Vec2 at)
+DummyRecipe Aimer(Vec2 at)
 {
-    return DummySpec("RangedDummy", at).Having(AimingArm);
+    return DummyRecipe("RangedDummy", at).Having(AimingArm);
 }
 
 /// Degrees between where the forearm points and the line from the wrist to `target`.

@@ -20,28 +20,28 @@ int LineOf(const std::string& text, std::string_view word)
 TEST(PropertyContent, IsRefusedWithItsFileAndLine)
 {
     struct Case {
-        DummySpec dummy;
+        DummyRecipe dummy;
         const char* at; ///< The word on the line that is blamed.
         const char* expected;
     };
     const auto walker = [](const char* movable) {
-        return DummySpec("PatrolDummy").Having(fmt::format("  - Movable: {}\n", movable));
+        return DummyRecipe("PatrolDummy").Having(fmt::format("  - Movable: {}\n", movable));
     };
     Stage stage;
     for (const Case& each : {
              Case{walker("{movingPoints: [0, 2], wait: 0}"), "wait", "\"wait\" to be at least 1"},
              Case{walker("{movingPoints: [0, 2], speed: 0}"), "speed", "\"speed\" to be above 0"},
              Case{walker("{movingPoints: [0, 2], speed: -1}"), "speed", "\"speed\" to be above 0"},
-             Case{DummySpec("RangedDummy").Having("  - Ranger\n"), "Ranger", "a projectile"},
-             Case{DummySpec("PatrolDummy").Having("  - Ranger\n"), "Ranger", "an enemy with a ranged attack"},
-             Case{DummySpec("PatrolDummy").Having("  - Meleer\n"), "Meleer", "an enemy with a melee attack"},
-             Case{DummySpec("MeleeDummy").Having("  - Meleer\n"), "Meleer", "a trigger beside the Meleer"},
-             Case{DummySpec("RangedDummy").Having("  - Movable\n"), "Movable", "an enemy that patrols"},
-             Case{DummySpec("RangedDummy")
+             Case{DummyRecipe("RangedDummy").Having("  - Ranger\n"), "Ranger", "a projectile"},
+             Case{DummyRecipe("PatrolDummy").Having("  - Ranger\n"), "Ranger", "an enemy with a ranged attack"},
+             Case{DummyRecipe("PatrolDummy").Having("  - Meleer\n"), "Meleer", "an enemy with a melee attack"},
+             Case{DummyRecipe("MeleeDummy").Having("  - Meleer\n"), "Meleer", "a trigger beside the Meleer"},
+             Case{DummyRecipe("RangedDummy").Having("  - Movable\n"), "Movable", "an enemy that patrols"},
+             Case{DummyRecipe("RangedDummy")
                       .Having("  - Shieldable: {shieldZone: Zone}\n")
                       .Holding("  - {name: Zone, components: [ShieldZone]}\n"),
                   "Shieldable", "an enemy that carries a shield"},
-             Case{DummySpec("RangedDummy").Having("  - Aimable\n"), "Aimable", "an AimSolver"},
+             Case{DummyRecipe("RangedDummy").Having("  - Aimable\n"), "Aimable", "an AimSolver"},
          }) {
         const std::string text = Stage::ToYaml(each.dummy);
         SCOPED_TRACE(text);

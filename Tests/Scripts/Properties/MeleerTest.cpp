@@ -20,10 +20,10 @@ constexpr Vec2 Post{1.5f, 0};     ///< Where the striker stands, facing left.
 constexpr Vec2 InReach{0.9f, 0};  ///< Inside its zone.
 constexpr Vec2 OutOfReach{-1.5f, 0};
 
-DummySpec Striker(std::string meleer = "{}")
+DummyRecipe Striker(std::string meleer = "{}")
 {
     // The zone reaches half a unit in front of him, and meets nothing but the hero.
-    return DummySpec("MeleeDummy", Post)
+    return DummyRecipe("MeleeDummy", Post)
         .With(fmt::format("windUp: {}", WindUp))
         .Having(
             fmt::format("  - Meleer: {}\n  - SphereCollider: {{radius: 0.45, center: [0, 0.45, 0.55], trigger: true, "

@@ -13,9 +13,9 @@ namespace {
 
 constexpr double Frame = 1.0 / 60;
 
-DummySpec Walker(float x, std::string movable)
+DummyRecipe Walker(float x, std::string movable)
 {
-    return DummySpec("PatrolDummy", {x, 0}).Having("  - Movable: " + movable + "\n");
+    return DummyRecipe("PatrolDummy", {x, 0}).Having("  - Movable: " + movable + "\n");
 }
 
 /// Where and when each leg ended.

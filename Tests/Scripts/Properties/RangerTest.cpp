@@ -30,9 +30,9 @@ constexpr const char* Blade = R"(  - name: Missile
       - SphereCollider: {radius: 0.08, trigger: true}
 )";
 
-DummySpec Thrower(Vec2 at, std::string fields = "shotDirection: [0, 1, 0]")
+DummyRecipe Thrower(Vec2 at, std::string fields = "shotDirection: [0, 1, 0]")
 {
-    return DummySpec("RangedDummy", at).With("enemyWeapon: Missile, " + fields).Having("  - Ranger\n").Holding(Blade);
+    return DummyRecipe("RangedDummy", at).With("enemyWeapon: Missile, " + fields).Having("  - Ranger\n").Holding(Blade);
 }
 
 /// Only while it is in the hand: once thrown, it flies under the level's content.
@@ -120,7 +120,7 @@ TEST(Ranger, AttacksOnlyWhileTheAttemptIsOnAndTheHeroIsInPlainSight)
         Dummy& dummy = stage.Place(Thrower(each.at, "shotDirection: [0, 1, 0]"));
         const EnemyWeaponMissile& missile = MissileOf(dummy);
         if (each.screen)
-            stage.Place(DummySpec("ShieldDummy", {-0.8f, 0}));
+            stage.Place(DummyRecipe("ShieldDummy", {-0.8f, 0}));
         stage.RunFor(Watch);
         const Managers::CameraManager& camera = *Managers::CameraManager::Instance;
         ASSERT_TRUE(camera.CheckObjectIsVisible(stage.GetHero().GetCollider()));

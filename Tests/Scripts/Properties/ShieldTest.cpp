@@ -26,11 +26,12 @@ constexpr const char* ShieldKit = R"(  - name: Zone
       - RigidBody: {freedom: Planar}
 )";
 
-DummySpec Bearer(Vec2 at, bool facingLeft)
+DummyRecipe Bearer(Vec2 at, bool facingLeft)
 {
-    DummySpec spec =
-        DummySpec("ShieldDummy", at).Having("  - Shieldable: {shield: Shield, shieldZone: Zone}\n").Holding(ShieldKit);
-    return facingLeft ? spec : spec.FacingRight();
+    DummyRecipe recipe = DummyRecipe("ShieldDummy", at)
+                             .Having("  - Shieldable: {shield: Shield, shieldZone: Zone}\n")
+                             .Holding(ShieldKit);
+    return facingLeft ? recipe : recipe.FacingRight();
 }
 
 TEST(Shield, TurnsTheKunaiFromTheFrontAndItsBearerDiesFromBehindOrAbove)

@@ -16,14 +16,14 @@ Stage::Stage(Testing::Room room, std::optional<Vec2> bystanders)
     AddDummyTypes();
 }
 
-Dummy& Stage::Place(const DummySpec& spec)
+Dummy& Stage::Place(const DummyRecipe& recipe)
 {
     Object& parent = Managers::LevelManager::Instance->currentDynamicObjects->GetObject();
-    Object& dummy = parent.AddChild(ObjectBuilder::Build(Node::Parse(ToYaml(spec), spec.type)));
+    Object& dummy = parent.AddChild(ObjectBuilder::Build(Node::Parse(ToYaml(recipe), recipe.type)));
     return *dummy.GetComponent<Dummy>();
 }
 
-std::string Stage::ToYaml(const DummySpec& spec)
+std::string Stage::ToYaml(const DummyRecipe& recipe)
 {
     return fmt::format(R"(name: {0}
 tag: Enemy
@@ -47,8 +47,8 @@ children:
       - {{template: Rigs/Humanoid, rigPrefix: orvelk_3D_rig}}
 {6}
 )",
-                       spec.type, spec.at.x, spec.at.y, spec.facingLeft ? -90 : 90,
-                       spec.fields.empty() ? "" : ", " + spec.fields, spec.properties, spec.children);
+                       recipe.type, recipe.at.x, recipe.at.y, recipe.facingLeft ? -90 : 90,
+                       recipe.fields.empty() ? "" : ", " + recipe.fields, recipe.properties, recipe.children);
 }
 
 Testing::Room Stage::WithBystanders(Testing::Room room, std::optional<Vec2> place)

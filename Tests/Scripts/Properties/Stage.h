@@ -11,25 +11,25 @@
 namespace PropertiesTests {
 
 /// A dummy enemy to place: its class, its own fields and the properties and children that it has.
-struct DummySpec {
-    explicit DummySpec(std::string type, Engine::Vec2 at = {0, 0}) : type(std::move(type)), at(at) {}
+struct DummyRecipe {
+    explicit DummyRecipe(std::string type, Engine::Vec2 at = {0, 0}) : type(std::move(type)), at(at) {}
 
-    DummySpec& With(std::string moreFields)
+    DummyRecipe& With(std::string moreFields)
     {
         fields = std::move(moreFields);
         return *this;
     }
-    DummySpec& Having(std::string moreProperties)
+    DummyRecipe& Having(std::string moreProperties)
     {
         properties = std::move(moreProperties);
         return *this;
     }
-    DummySpec& Holding(std::string moreChildren)
+    DummyRecipe& Holding(std::string moreChildren)
     {
         children = std::move(moreChildren);
         return *this;
     }
-    DummySpec& FacingRight()
+    DummyRecipe& FacingRight()
     {
         facingLeft = false;
         return *this;
@@ -56,18 +56,18 @@ public:
     Characters::Hero& GetHero() const { return _arena.GetHero(); }
 
     /// Into the level's live content, so that a retry takes it away.
-    Dummy& Place(const DummySpec& spec);
+    Dummy& Place(const DummyRecipe& recipe);
     template <class T>
-    T& Place(const DummySpec& spec)
+    T& Place(const DummyRecipe& recipe)
     {
-        return dynamic_cast<T&>(Place(spec));
+        return dynamic_cast<T&>(Place(recipe));
     }
 
     void RunFor(float seconds, const std::function<void()>& eachFrame = {}) { _arena.RunFor(seconds, eachFrame); }
     int RunUntil(const std::function<bool()>& done, float seconds) { return _arena.RunUntil(done, seconds); }
 
     /// The YAML of a dummy, as `Place` builds it.
-    static std::string ToYaml(const DummySpec& spec);
+    static std::string ToYaml(const DummyRecipe& recipe);
 
 private:
     static Testing::Room WithBystanders(Testing::Room room, std::optional<Engine::Vec2> place);
