@@ -46,6 +46,7 @@
 #include "Scripts/Managers/VibrateManager.h"
 #include "Scripts/Managers/VideoManager.h"
 #include "Scripts/Managers/WeaponManager.h"
+#include "Scripts/Monetization&Tracking/KweloTypes.h"
 #include "Scripts/OldMonet/MediationAdsManager.h"
 #include "Scripts/Panels/HomePanel.h"
 #include "Scripts/Panels/InGamePanel.h"
@@ -99,6 +100,7 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<Panels::InGamePanel, Panels::WinPanel, Panels::LosePanel>();
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
     types.AddAll<AdSettings, MediationAdsManager>();
+    Kwelo::AddTypes(types);
     types.AddAll<Mafia::BazookaMafia, Mafia::BombMafia, Mafia::ShieldBatonMafia, Mafia::ShieldPistolMafia>();
     types.AddAll<Weapons::EnemyWeapons::EnemyWeapon, Weapons::EnemyWeapons::Gun, Weapons::EnemyWeapons::Bazooka,
                  Weapons::EnemyWeapons::Shield, Weapons::EnemyWeapons::ExplosionMissile, Weapons::EnemyWeapons::Bomb,

@@ -27,6 +27,14 @@ std::unique_ptr<AnalyticsService> Providers::MakeAnalytics()
                               : std::make_unique<LocalAnalytics>(Engine::Preferences::Get().GetFolder());
 }
 
+std::unique_ptr<AnalyticsService> Providers::MakeEventAnalytics()
+{
+    return Choice().eventAnalytics
+               ? Choice().eventAnalytics()
+               : std::make_unique<LocalAnalytics>(Engine::Preferences::Get().GetFolder(), LocalAnalytics::MaxBytes,
+                                                  "analytics-events.jsonl");
+}
+
 std::unique_ptr<RemoteConfigService> Providers::MakeRemoteConfig()
 {
     return Choice().remoteConfig ? Choice().remoteConfig()

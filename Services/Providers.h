@@ -31,6 +31,8 @@ public:
 
     static void UseAds(Factory<AdNetwork> make) { Choice().ads = std::move(make); }
     static void UseAnalytics(Factory<AnalyticsService> make) { Choice().analytics = std::move(make); }
+    /// The stream of the event-driven tracking, kept apart from the game's own so that nothing is counted twice.
+    static void UseEventAnalytics(Factory<AnalyticsService> make) { Choice().eventAnalytics = std::move(make); }
     static void UseRemoteConfig(Factory<RemoteConfigService> make) { Choice().remoteConfig = std::move(make); }
     static void SetAdSettings(AdSettings settings) { Choice().adSettings = std::move(settings); }
     /// Back to the local providers and no settings.
@@ -39,6 +41,8 @@ public:
     static std::unique_ptr<AdNetwork> MakeAds();
     /// The local ones keep their files in the player's data folder.
     static std::unique_ptr<AnalyticsService> MakeAnalytics();
+    /// The local one writes `analytics-events.jsonl`.
+    static std::unique_ptr<AnalyticsService> MakeEventAnalytics();
     static std::unique_ptr<RemoteConfigService> MakeRemoteConfig();
     static const AdSettings& GetAdSettings() { return Choice().adSettings; }
 
@@ -46,6 +50,7 @@ private:
     struct Chosen {
         Factory<AdNetwork> ads;
         Factory<AnalyticsService> analytics;
+        Factory<AnalyticsService> eventAnalytics;
         Factory<RemoteConfigService> remoteConfig;
         AdSettings adSettings;
     };

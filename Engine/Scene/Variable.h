@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Loading/Asset.h"
+#include "Engine/Loading/Schema.h"
 #include "Engine/Loading/Values.h"
 #include "Engine/Scene/Responses.h"
 
@@ -67,6 +68,8 @@ private:
 /// A shared list of numbers.
 class IntCollection final : public Asset {
 public:
+    static void Describe(Schema<IntCollection>& schema) { schema.Field("values", &IntCollection::values); }
+
     bool Contains(int value) const { return std::ranges::find(values, value) != values.end(); }
 
     std::vector<int> values;

@@ -47,6 +47,8 @@ public:
     /// The parameters go in the order given.
     virtual void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) = 0;
     virtual void SetUserId(const std::string& userId) = 0;
+    /// A service that keeps no properties of its users lets them go.
+    virtual void SetUserProperty(const std::string& /*key*/, const std::string& /*value*/) {}
 
 protected:
     virtual void StartCheck() = 0;

@@ -11,8 +11,8 @@
 
 namespace Services {
 
-LocalAnalytics::LocalAnalytics(std::filesystem::path folder, std::uintmax_t maxBytes)
-    : _file(std::move(folder) / "analytics.jsonl"), _maxBytes(maxBytes)
+LocalAnalytics::LocalAnalytics(std::filesystem::path folder, std::uintmax_t maxBytes, const std::string& fileName)
+    : _file(std::move(folder) / fileName), _maxBytes(maxBytes)
 {
 }
 

@@ -7,13 +7,14 @@
 
 namespace Services {
 
-/// Keeps the events on the device, one JSON object a line, in `analytics.jsonl` in the player's data folder.
-/// The file never grows past `MaxBytes`: the oldest events make way.
+/// Keeps the events on the device, one JSON object a line, in a file of the player's data folder: `analytics.jsonl`
+/// unless another is named. The file never grows past `MaxBytes`: the oldest events make way.
 class LocalAnalytics final : public AnalyticsService {
 public:
     static constexpr std::uintmax_t MaxBytes = 1 << 20;
 
-    explicit LocalAnalytics(std::filesystem::path folder, std::uintmax_t maxBytes = MaxBytes);
+    explicit LocalAnalytics(std::filesystem::path folder, std::uintmax_t maxBytes = MaxBytes,
+                            const std::string& fileName = "analytics.jsonl");
 
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override;
     void SetUserId(const std::string& userId) override { _userId = userId; }

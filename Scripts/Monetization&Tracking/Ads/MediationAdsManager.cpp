@@ -1,0 +1,430 @@
+#include "Scripts/Monetization&Tracking/Ads/MediationAdsManager.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Names.h"
+#include "Services/Providers.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Engine;
+using Services::AdEvent;
+using Services::AdFormat;
+using Services::AdNotice;
+
+namespace Kwelo::Ads {
+namespace {
+
+constexpr float BaselineDpi = 160;
+
+// The device does not tell its density yet, so a banner is measured as on a baseline screen.
+float ScreenDpi()
+{
+    return BaselineDpi;
+}
+
+std::string UnitOf(const AdNotice& notice)
+{
+    return notice.info ? notice.info->adUnitId : notice.adUnitId;
+}
+
+std::optional<std::string> NetworkOf(const AdNotice& notice)
+{
+    return notice.info ? std::optional(notice.info->networkName) : std::nullopt;
+}
+
+/// The format and the unit, which every result carries.
+AdResult Basic(const char* format, const AdNotice& notice)
+{
+    AdResult result;
+    result.adFormat = format;
+    result.adUnitId = UnitOf(notice);
+    return result;
+}
+
+AdResult Loaded(const char* format, const AdNotice& notice)
+{
+    AdResult result = Basic(format, notice);
+    result.networkName = NetworkOf(notice);
+    return result;
+}
+
+AdResult Failed(const char* format, const AdNotice& notice)
+{
+    AdResult result = Basic(format, notice);
+    result.errorCode = NameOf(notice.error.code);
+    result.errorMessage = notice.error.message;
+    return result;
+}
+
+AdResult Shown(const char* format, const AdNotice& notice, const std::string& placement)
+{
+    AdResult result = Loaded(format, notice);
+    result.placement = placement;
+    return result;
+}
+
+AdResult FailedToShow(const char* format, const AdNotice& notice, const std::string& placement)
+{
+    AdResult result = Failed(format, notice);
+    result.placement = placement;
+    return result;
+}
+
+} // namespace
+
+void MediationAdsManager::Describe(Schema<MediationAdsManager>& schema)
+{
+    schema.Extends<SingletonBehaviour>();
+    schema.Field("config", &MediationAdsManager::config).Required();
+    // Every event is required: a result that nobody could hear would be lost without a word.
+    schema.Field("e_AppOpen_Unavailable", &MediationAdsManager::e_AppOpen_Unavailable).Required();
+    schema.Field("e_AppOpen_LoadSuccess", &MediationAdsManager::e_AppOpen_LoadSuccess).Required();
+    schema.Field("e_AppOpen_LoadFailed", &MediationAdsManager::e_AppOpen_LoadFailed).Required();
+    schema.Field("e_AppOpen_ShowReady", &MediationAdsManager::e_AppOpen_ShowReady).Required();
+    schema.Field("e_AppOpen_ShowSuccess", &MediationAdsManager::e_AppOpen_ShowSuccess).Required();
+    schema.Field("e_AppOpen_ShowFailed", &MediationAdsManager::e_AppOpen_ShowFailed).Required();
+    schema.Field("e_Banner_LoadSuccess", &MediationAdsManager::e_Banner_LoadSuccess).Required();
+    schema.Field("e_Banner_LoadFailed", &MediationAdsManager::e_Banner_LoadFailed).Required();
+    schema.Field("e_BannerResize", &MediationAdsManager::e_BannerResize).Required();
+    schema.Field("e_Interstitial_Unavailable", &MediationAdsManager::e_Interstitial_Unavailable).Required();
+    schema.Field("e_Interstitial_LoadSuccess", &MediationAdsManager::e_Interstitial_LoadSuccess).Required();
+    schema.Field("e_Interstitial_LoadFailed", &MediationAdsManager::e_Interstitial_LoadFailed).Required();
+    schema.Field("e_Interstitial_ShowSuccess", &MediationAdsManager::e_Interstitial_ShowSuccess).Required();
+    schema.Field("e_Interstitial_ShowFailed", &MediationAdsManager::e_Interstitial_ShowFailed).Required();
+    schema.Field("e_RewardedAd_Unavailable", &MediationAdsManager::e_RewardedAd_Unavailable).Required();
+    schema.Field("e_RewardedAd_LoadSuccess", &MediationAdsManager::e_RewardedAd_LoadSuccess).Required();
+    schema.Field("e_RewardedAd_LoadFailed", &MediationAdsManager::e_RewardedAd_LoadFailed).Required();
+    schema.Field("e_RewardedAd_ShowSuccess", &MediationAdsManager::e_RewardedAd_ShowSuccess).Required();
+    schema.Field("e_RewardedAd_ShowFailed", &MediationAdsManager::e_RewardedAd_ShowFailed).Required();
+    schema.Field("e_RewardedAd_ReceivedReward", &MediationAdsManager::e_RewardedAd_ReceivedReward).Required();
+    schema.Field("e_Mrec_LoadSuccess", &MediationAdsManager::e_Mrec_LoadSuccess).Required();
+    schema.Field("e_Mrec_LoadFailed", &MediationAdsManager::e_Mrec_LoadFailed).Required();
+    schema.Field("e_AdRevenuePaid", &MediationAdsManager::e_AdRevenuePaid).Required();
+    schema.Operation("ShowAppOpen", &MediationAdsManager::ShowAppOpen);
+    schema.Operation("ShowInterstitial", &MediationAdsManager::ShowInterstitial);
+    schema.Operation("ShowRewardedAd", &MediationAdsManager::ShowRewardedAd);
+    schema.Operation("ShowBanner", &MediationAdsManager::ShowBanner);
+    schema.Operation("HideBanner", &MediationAdsManager::HideBanner);
+    schema.Operation("ShowMrec", &MediationAdsManager::ShowMrec);
+    schema.Operation("HideMrec", &MediationAdsManager::HideMrec);
+    schema.Operation("BlockAppOpenByTime", &MediationAdsManager::BlockAppOpenByTime);
+}
+
+void MediationAdsManager::OnCreate()
+{
+    SingletonBehaviour::OnCreate();
+    _network = Services::Providers::MakeAds();
+    _network->Subscribe([this](const AdNotice& notice) { OnNotice(notice); }, [this] { InitComplete(); });
+}
+
+void MediationAdsManager::OnStart()
+{
+    Init();
+}
+
+void MediationAdsManager::Init()
+{
+    if (std::exchange(_initialized, true))
+        return;
+    _network->SetSdkKey(config->sdkKey);
+    _network->Initialize();
+}
+
+void MediationAdsManager::InitComplete()
+{
+    for (const auto& [format, unit] :
+         {std::pair{AdFormat::AppOpen, &config->appOpenId}, std::pair{AdFormat::Banner, &config->bannerId},
+          std::pair{AdFormat::Interstitial, &config->interstitialId},
+          std::pair{AdFormat::Rewarded, &config->rewardedAdId}, std::pair{AdFormat::MRec, &config->mrecAdId}}) {
+        if (!unit->empty())
+            _heard.insert(format);
+    }
+    // Every format is asked for, heard or not.
+    LoadAppOpen();
+    LoadBanner();
+    LoadInterstitial();
+    LoadMRecAd();
+    LoadRewardedAd();
+}
+
+// Requests
+
+void MediationAdsManager::ShowAppOpen()
+{
+    Log::Warning("ShowAppOpen");
+    if (_blockAppOpenCount <= 0 && _network->IsReady(AdFormat::AppOpen, config->appOpenId)) {
+        HideBanner();
+        HideMrec();
+        Log::Warning("ShowAppOpen Ready");
+        e_AppOpen_ShowReady->Raise();
+        _network->Show(AdFormat::AppOpen, config->appOpenId);
+        return;
+    }
+    Log::Warning("ShowAppOpen Unavailable");
+    e_AppOpen_Unavailable->Raise();
+}
+
+void MediationAdsManager::ShowInterstitial(const std::string& placement)
+{
+    Log::Warning("ShowInterstitial: {}", placement);
+    if (_blockInterstitialCount <= 0 && _network->IsReady(AdFormat::Interstitial, config->interstitialId)) {
+        HideBanner();
+        HideMrec();
+        _interstitialPlacement = placement;
+        _network->Show(AdFormat::Interstitial, config->interstitialId);
+        return;
+    }
+    Log::Warning("ShowInterstitial: {} Unavailable", placement);
+    e_Interstitial_Unavailable->Raise(placement);
+}
+
+void MediationAdsManager::ShowRewardedAd(const std::string& placement)
+{
+    Log::Warning("ShowRewardedAd: {}", placement);
+    // The player asked for this one, so the interval does not hold it back.
+    if (_network->IsReady(AdFormat::Rewarded, config->rewardedAdId)) {
+        HideBanner();
+        HideMrec();
+        _rewardedAdPlacement = placement;
+        _network->Show(AdFormat::Rewarded, config->rewardedAdId);
+        return;
+    }
+    Log::Warning("ShowRewardedAd: {} Unavailable", placement);
+    e_RewardedAd_Unavailable->Raise(placement);
+}
+
+void MediationAdsManager::ShowBanner()
+{
+    Log::Warning("ShowBanner");
+    _network->ShowView(AdFormat::Banner, config->bannerId);
+    HideMrec();
+}
+
+void MediationAdsManager::HideBanner()
+{
+    Log::Warning("HideBanner");
+    _network->HideView(AdFormat::Banner, config->bannerId);
+}
+
+void MediationAdsManager::ShowMrec()
+{
+    Log::Warning("ShowMrec");
+    _network->ShowView(AdFormat::MRec, config->mrecAdId);
+    HideBanner();
+}
+
+void MediationAdsManager::HideMrec()
+{
+    Log::Warning("HideMrec");
+    _network->HideView(AdFormat::MRec, config->mrecAdId);
+}
+
+void MediationAdsManager::BlockAppOpenByTime(int time)
+{
+    StartRoutine(BlockAdsByTime(float(time)));
+}
+
+// Loads
+
+void MediationAdsManager::LoadAppOpen()
+{
+    _network->Load(AdFormat::AppOpen, config->appOpenId);
+}
+
+void MediationAdsManager::LoadBanner()
+{
+    // A view, once made, loads and refreshes itself; it stays hidden until it is asked for.
+    _network->CreateView(AdFormat::Banner, config->bannerId, Services::AdViewPosition::BottomCenter);
+    _network->SetViewBackground(config->bannerId, Engine::Black);
+}
+
+void MediationAdsManager::LoadInterstitial()
+{
+    _network->Load(AdFormat::Interstitial, config->interstitialId);
+}
+
+void MediationAdsManager::LoadMRecAd()
+{
+    _network->CreateView(AdFormat::MRec, config->mrecAdId, Services::AdViewPosition::BottomCenter);
+}
+
+void MediationAdsManager::LoadRewardedAd()
+{
+    _network->Load(AdFormat::Rewarded, config->rewardedAdId);
+}
+
+bool MediationAdsManager::RetryLoad(int& retries, void (MediationAdsManager::*load)())
+{
+    if (retries >= config->maxRetryCount)
+        return false;
+    ++retries;
+    StartRoutine(LoadLater(std::ldexp(1.0f, std::min(retries, MaxRetryExponent)), load));
+    return true;
+}
+
+// Waits, all in game time
+
+Routine MediationAdsManager::LoadLater(float seconds, void (MediationAdsManager::*load)())
+{
+    co_await Seconds(seconds);
+    (this->*load)();
+}
+
+Routine MediationAdsManager::BlockAdsByInterval()
+{
+    ++_blockAppOpenCount;
+    ++_blockInterstitialCount;
+    co_await Seconds(config->intervalBetweenAds);
+    Unblock();
+}
+
+Routine MediationAdsManager::BlockAdsByTime(float seconds)
+{
+    ++_blockAppOpenCount;
+    ++_blockInterstitialCount;
+    co_await Seconds(seconds);
+    Unblock();
+}
+
+void MediationAdsManager::Unblock()
+{
+    _blockAppOpenCount = std::max(0, _blockAppOpenCount - 1);
+    _blockInterstitialCount = std::max(0, _blockInterstitialCount - 1);
+}
+
+// The network's callbacks
+
+void MediationAdsManager::OnNotice(const AdNotice& notice)
+{
+    if (!_heard.contains(notice.format))
+        return;
+    if (notice.event == AdEvent::RevenuePaid) {
+        OnAdRevenuePaidEvent(notice);
+        return;
+    }
+    switch (notice.format) {
+    case AdFormat::AppOpen: OnAppOpenNotice(notice); break;
+    case AdFormat::Banner: OnBannerNotice(notice); break;
+    case AdFormat::Interstitial: OnInterstitialNotice(notice); break;
+    case AdFormat::Rewarded: OnRewardedNotice(notice); break;
+    case AdFormat::MRec: OnMRecNotice(notice); break;
+    }
+}
+
+void MediationAdsManager::OnAppOpenNotice(const AdNotice& notice)
+{
+    constexpr const char* Format = "app_open";
+    switch (notice.event) {
+    case AdEvent::Loaded:
+        _currentRetryAppOpen = 0;
+        e_AppOpen_LoadSuccess->Raise(Loaded(Format, notice));
+        break;
+    case AdEvent::LoadFailed:
+        if (RetryLoad(_currentRetryAppOpen, &MediationAdsManager::LoadAppOpen))
+            e_AppOpen_LoadFailed->Raise(Failed(Format, notice));
+        break;
+    case AdEvent::Hidden:
+        LoadAppOpen();
+        StartRoutine(BlockAdsByInterval());
+        ShowBanner();
+        e_AppOpen_ShowSuccess->Raise(Basic(Format, notice));
+        break;
+    case AdEvent::DisplayFailed:
+        LoadAppOpen();
+        ShowBanner();
+        e_AppOpen_ShowFailed->Raise(Basic(Format, notice));
+        break;
+    default: break;
+    }
+}
+
+void MediationAdsManager::OnBannerNotice(const AdNotice& notice)
+{
+    constexpr const char* Format = "banner";
+    switch (notice.event) {
+    case AdEvent::Loaded:
+        e_BannerResize->Raise(Vec2(0, _network->GetAdaptiveBannerHeight(-1) * ScreenDpi() / BaselineDpi));
+        e_Banner_LoadSuccess->Raise(Loaded(Format, notice));
+        break;
+    case AdEvent::LoadFailed: e_Banner_LoadFailed->Raise(Failed(Format, notice)); break;
+    default: break;
+    }
+}
+
+void MediationAdsManager::OnInterstitialNotice(const AdNotice& notice)
+{
+    constexpr const char* Format = "inter";
+    switch (notice.event) {
+    case AdEvent::Loaded:
+        _currentRetryInterstitial = 0;
+        e_Interstitial_LoadSuccess->Raise(Loaded(Format, notice));
+        break;
+    case AdEvent::LoadFailed:
+        if (RetryLoad(_currentRetryInterstitial, &MediationAdsManager::LoadInterstitial))
+            e_Interstitial_LoadFailed->Raise(Failed(Format, notice));
+        break;
+    case AdEvent::Hidden:
+        LoadInterstitial();
+        StartRoutine(BlockAdsByInterval());
+        ShowBanner();
+        e_Interstitial_ShowSuccess->Raise(Shown(Format, notice, _interstitialPlacement));
+        break;
+    case AdEvent::DisplayFailed:
+        LoadInterstitial();
+        ShowBanner();
+        e_Interstitial_ShowFailed->Raise(FailedToShow(Format, notice, _interstitialPlacement));
+        break;
+    default: break;
+    }
+}
+
+void MediationAdsManager::OnRewardedNotice(const AdNotice& notice)
+{
+    constexpr const char* Format = "rewarded";
+    switch (notice.event) {
+    case AdEvent::Loaded:
+        _currentRetryRewardedAd = 0;
+        e_RewardedAd_LoadSuccess->Raise(Loaded(Format, notice));
+        break;
+    case AdEvent::LoadFailed:
+        if (RetryLoad(_currentRetryRewardedAd, &MediationAdsManager::LoadRewardedAd))
+            e_RewardedAd_LoadFailed->Raise(Failed(Format, notice));
+        break;
+    case AdEvent::Hidden:
+        LoadRewardedAd();
+        StartRoutine(BlockAdsByInterval());
+        ShowBanner();
+        e_RewardedAd_ShowSuccess->Raise(Shown(Format, notice, _rewardedAdPlacement));
+        break;
+    case AdEvent::DisplayFailed:
+        LoadRewardedAd();
+        ShowBanner();
+        e_RewardedAd_ShowFailed->Raise(FailedToShow(Format, notice, _rewardedAdPlacement));
+        break;
+    case AdEvent::RewardReceived: e_RewardedAd_ReceivedReward->Raise(Loaded(Format, notice)); break;
+    default: break;
+    }
+}
+
+void MediationAdsManager::OnMRecNotice(const AdNotice& notice)
+{
+    constexpr const char* Format = "mrec";
+    switch (notice.event) {
+    case AdEvent::Loaded: e_Mrec_LoadSuccess->Raise(Loaded(Format, notice)); break;
+    case AdEvent::LoadFailed: e_Mrec_LoadFailed->Raise(Failed(Format, notice)); break;
+    default: break;
+    }
+}
+
+void MediationAdsManager::OnAdRevenuePaidEvent(const AdNotice& notice)
+{
+    AdResult result;
+    result.adFormat = Services::NameOf(notice.info ? notice.info->format : notice.format);
+    result.adUnitId = UnitOf(notice);
+    result.networkName = NetworkOf(notice);
+    result.revenue = notice.info ? float(notice.info->revenue) : 0;
+    e_AdRevenuePaid->Raise(result);
+}
+
+} // namespace Kwelo::Ads

@@ -1,0 +1,197 @@
+#include "Scripts/Monetization&Tracking/Tracking/RemoteConfigController.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Services/Providers.h"
+
+#include <fmt/chrono.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+using namespace Engine;
+
+namespace Kwelo::Tracking {
+namespace {
+
+constexpr const char* InterstitialInterval = "interstitialAd_Interval";
+constexpr const char* ShowRateLevelData = "showRateLevelData";
+constexpr const char* MinLevelShowAd = "minLevelShowAd";
+constexpr char LevelSeparator = '|';
+
+std::string JoinLevels(const std::vector<int>& levels)
+{
+    return fmt::format("{}", fmt::join(levels, std::string(1, LevelSeparator)));
+}
+
+std::optional<int> ParseLevel(std::string_view piece)
+{
+    constexpr std::string_view Blanks = " \t\n\r\f\v";
+    const std::size_t first = piece.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    piece = piece.substr(first, piece.find_last_not_of(Blanks) - first + 1);
+    // One sign at most; the reader takes a minus but not a plus.
+    if (piece.starts_with('+') && !piece.substr(1).starts_with('-'))
+        piece.remove_prefix(1);
+    int level = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
+    if (error != std::errc() || end != piece.data() + piece.size())
+        return std::nullopt;
+    return level;
+}
+
+std::vector<int> SplitLevels(std::string_view text)
+{
+    std::vector<int> levels;
+    while (true) {
+        const std::size_t bar = text.find(LevelSeparator);
+        if (const auto level = ParseLevel(text.substr(0, bar)))
+            levels.push_back(*level);
+        if (bar == std::string_view::npos)
+            return levels;
+        text.remove_prefix(bar + 1);
+    }
+}
+
+// A value of the wrong kind, or out of range, leaves the asset as it was rather than filling it with nonsense.
+std::optional<float> AsInterval(const Services::ConfigValue& value)
+{
+    double number = 0;
+    if (const auto* real = std::get_if<double>(&value))
+        number = *real;
+    else if (const auto* whole = std::get_if<std::int64_t>(&value))
+        number = double(*whole);
+    else
+        return std::nullopt;
+    if (!std::isfinite(number) || number < 0 || number > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return float(number);
+}
+
+std::optional<int> AsInt(const Services::ConfigValue& value)
+{
+    double number = 0;
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        number = double(*whole);
+    else if (const auto* real = std::get_if<double>(&value))
+        number = *real;
+    else
+        return std::nullopt;
+    if (!std::isfinite(number) || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(number);
+}
+
+void IgnoreFetched(const char* key, const Services::ConfigValue& fetched)
+{
+    const std::string shown = std::visit([](const auto& value) { return fmt::format("{}", value); }, fetched);
+    Log::Warning("RemoteConfigController: {} = {} is not a value it can take, so it stays as it was", key, shown);
+}
+
+std::string FormatTime(std::chrono::system_clock::time_point time)
+{
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(time)));
+}
+
+} // namespace
+
+void RemoteConfigController::Describe(Schema<RemoteConfigController>& schema)
+{
+    schema.Extends<SingletonBehaviour>();
+    schema.Field("soAdConfig", &RemoteConfigController::soAdConfig).Required();
+    schema.Field("remoteConfig_MinLevelShowAds", &RemoteConfigController::remoteConfig_MinLevelShowAds).Required();
+    schema.Field("remoteConfig_ShowRateLevels", &RemoteConfigController::remoteConfig_ShowRateLevels).Required();
+}
+
+void RemoteConfigController::Initialize()
+{
+    if (std::exchange(_initialized, true))
+        return;
+    // One made by code rather than placed in a scene has no assets to write into.
+    if (!soAdConfig || !remoteConfig_ShowRateLevels) {
+        Log::Error("RemoteConfigController: not placed with its assets, so it fetches nothing");
+        return;
+    }
+    _service = Services::Providers::MakeRemoteConfig();
+    _service->SetDefaults({
+        {InterstitialInterval, double(soAdConfig->intervalBetweenAds)},
+        {ShowRateLevelData, JoinLevels(remoteConfig_ShowRateLevels->values)},
+        {MinLevelShowAd, std::int64_t(remoteConfig_MinLevelShowAds.Get())},
+    });
+    Log::Info("RemoteConfig configured and ready!");
+    FetchDataAsync();
+}
+
+void RemoteConfigController::FetchDataAsync()
+{
+    Log::Info("Fetching data...");
+    _service->Fetch([this](Services::FetchOutcome outcome) { FetchComplete(outcome); });
+}
+
+void RemoteConfigController::FetchComplete(Services::FetchOutcome outcome)
+{
+    if (outcome == Services::FetchOutcome::Cancelled)
+        Log::Info("Fetch canceled.");
+    else if (outcome == Services::FetchOutcome::Failed)
+        Log::Info("Fetch encountered an error.");
+    else
+        Log::Info("Fetch completed successfully!");
+
+    const Services::FetchInfo info = _service->GetInfo();
+    const std::int64_t frame = Clock::Get().GetFrame();
+    switch (info.lastFetchStatus) {
+    case Services::FetchStatus::Success:
+        _service->Activate();
+        Log::Info("Remote data loaded and ready (last fetch time {}).{}", FormatTime(info.fetchTime), frame);
+        ReflectProperties();
+        if (FetchCompleted)
+            FetchCompleted(true);
+        break;
+    case Services::FetchStatus::Failure:
+        if (info.failureReason == Services::FetchFailureReason::Throttled)
+            Log::Info("Fetch throttled until {}{}", FormatTime(info.throttledEndTime), frame);
+        else if (info.failureReason == Services::FetchFailureReason::Error)
+            Log::Info("Fetch failed for unknown reason{}", frame);
+        if (FetchCompleted)
+            FetchCompleted(false);
+        break;
+    case Services::FetchStatus::Pending:
+        Log::Info("Latest Fetch call still pending.{}", frame);
+        if (FetchCompleted)
+            FetchCompleted(false);
+        break;
+    }
+}
+
+void RemoteConfigController::ReflectProperties()
+{
+    if (const auto fetched = _service->GetValue(InterstitialInterval)) {
+        if (const auto interval = AsInterval(*fetched))
+            soAdConfig->intervalBetweenAds = *interval;
+        else
+            IgnoreFetched(InterstitialInterval, *fetched);
+    }
+    if (const auto fetched = _service->GetValue(MinLevelShowAd)) {
+        if (const auto level = AsInt(*fetched))
+            remoteConfig_MinLevelShowAds.Set(*level);
+        else
+            IgnoreFetched(MinLevelShowAd, *fetched);
+    }
+    std::string levels = JoinLevels(remoteConfig_ShowRateLevels->values);
+    if (const auto fetched = _service->GetValue(ShowRateLevelData)) {
+        if (const auto* text = std::get_if<std::string>(&*fetched))
+            levels = *text;
+        else
+            IgnoreFetched(ShowRateLevelData, *fetched);
+    }
+
+    Log::Warning("RemoteConfigController: minLevelShowAd={}", remoteConfig_MinLevelShowAds.Get());
+    Log::Warning("RemoteConfigController: interstitialAd_Interval={}", soAdConfig->intervalBetweenAds);
+    Log::Warning("RemoteConfigController: showRateLevelData={}", levels);
+    remoteConfig_ShowRateLevels->values = SplitLevels(levels);
+}
+
+} // namespace Kwelo::Tracking
