@@ -51,6 +51,8 @@
 #include "Scripts/Panels/HomePanel.h"
 #include "Scripts/Panels/InGamePanel.h"
 #include "Scripts/Panels/LosePanel.h"
+#include "Scripts/Panels/RateUsPanel.h"
+#include "Scripts/Panels/SettingPanel.h"
 #include "Scripts/Panels/WinPanel.h"
 #include "Scripts/SO/Events/Game Events/FinishLevelGameEvent.h"
 #include "Scripts/SO/Events/Game Events/StartLevelGameEvent.h"
@@ -63,6 +65,8 @@
 #include "Scripts/Ui/Combo.h"
 #include "Scripts/Ui/EnemyCount.h"
 #include "Scripts/Ui/EnemyStatus.h"
+#include "Scripts/Ui/Settings/SettingSwitch.h"
+#include "Scripts/Ui/Settings/StarButton.h"
 #include "Scripts/Weapons/EnemyWeapons/Bazooka.h"
 #include "Scripts/Weapons/EnemyWeapons/Bomb.h"
 #include "Scripts/Weapons/EnemyWeapons/BulletPistol.h"
@@ -101,6 +105,7 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
     types.AddAll<AdSettings, MediationAdsManager>();
     Kwelo::AddTypes(types);
+    types.AddAll<Panels::RateUsPanel, Panels::SettingPanel, Ui::StarButton, Ui::SettingSwitch>();
     types.AddAll<Mafia::BazookaMafia, Mafia::BombMafia, Mafia::ShieldBatonMafia, Mafia::ShieldPistolMafia>();
     types.AddAll<Weapons::EnemyWeapons::EnemyWeapon, Weapons::EnemyWeapons::Gun, Weapons::EnemyWeapons::Bazooka,
                  Weapons::EnemyWeapons::Shield, Weapons::EnemyWeapons::ExplosionMissile, Weapons::EnemyWeapons::Bomb,

@@ -3,6 +3,8 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Subsystem.h"
 
+#include <string>
+
 namespace Engine {
 
 /// A pattern of vibration.
@@ -21,6 +23,8 @@ public:
 
     /// Does nothing where there is nothing to shake.
     virtual void Vibrate(HapticPreset) {}
+    /// Shows a web page in the system's browser. False where there is none, or it would not open.
+    virtual bool OpenUrl(const std::string& /*url*/) { return false; }
 
 protected:
     void SetScreenSize(PixelSize size) { _screenSize = size; }

@@ -90,6 +90,11 @@ void Window::Vibrate(HapticPreset)
         SDL_HapticRumblePlay(haptic, Strength, Milliseconds);
 }
 
+bool Window::OpenUrl(const std::string& url)
+{
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 // SDL reports the first finger as the mouse, so touch needs no case of its own.
 void Window::Handle(const SDL_Event& event, Runtime& runtime)
 {

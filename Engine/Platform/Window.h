@@ -25,6 +25,7 @@ public:
     void Run(Runtime& runtime);
 
     void Vibrate(HapticPreset preset) override;
+    bool OpenUrl(const std::string& url) override;
 
 private:
     void Handle(const SDL_Event& event, Runtime& runtime);

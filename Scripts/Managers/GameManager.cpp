@@ -37,6 +37,7 @@ void GameManager::Describe(Schema<GameManager>& schema)
     schema.Field("levelTransfer", &GameManager::levelTransfer).Required();
     schema.Field("game_CurrentLevelId", &GameManager::game_CurrentLevelId).Required();
     schema.Field("var_LoseCount", &GameManager::var_LoseCount).Required();
+    schema.Field("game_Rated", &GameManager::game_Rated).Required();
     schema.Field("var_RunFromLoading", &GameManager::var_RunFromLoading).Required();
     schema.Field("event_SaveData", &GameManager::event_SaveData).Required();
     schema.Field("event_PanelShow", &GameManager::event_PanelShow).Required();
@@ -155,6 +156,13 @@ void GameManager::Revive()
 
 void GameManager::NextLevelOrShowPopUp()
 {
+    // Once a run at most, and never again once rated: the dialog then moves the flow on itself.
+    if (_allowShowRateUs && !game_Rated.Get() &&
+        std::ranges::count(RemoteConfigController::showRateLevels, game_CurrentLevelId.Get()) > 0) {
+        _allowShowRateUs = false;
+        event_PanelShow->Raise(PanelName::RateUs);
+        return;
+    }
     if (game_CurrentLevelId.Get() < RemoteConfigController::minLevelShowAd) {
         NextLevel();
         return;

@@ -54,6 +54,7 @@ private:
     Engine::Ref<Ui::LevelTransfer> levelTransfer;
     Engine::IntReference game_CurrentLevelId;
     Engine::IntReference var_LoseCount;
+    Engine::BoolReference game_Rated;
     Engine::BoolReference var_RunFromLoading;
     Engine::GameEvent* event_SaveData = nullptr;
     Engine::StringGameEvent* event_PanelShow = nullptr;
@@ -65,7 +66,8 @@ private:
     Engine::GameEvent* event_LoadingPanelShow = nullptr;
     Engine::GameEvent* event_LoadingPanelHide = nullptr;
 
-    bool _isWin = false; ///< How the attempt ended, while `finishLevel` is set.
+    bool _isWin = false;          ///< How the attempt ended, while `finishLevel` is set.
+    bool _allowShowRateUs = true; ///< The rating has not been asked for in this run.
 };
 
 } // namespace Managers
