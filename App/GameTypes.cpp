@@ -13,6 +13,7 @@
 #include "Scripts/Blocks/SpikeTrap.h"
 #include "Scripts/CapturePreviewObject.h"
 #include "Scripts/Characters/EnemyProperties/Aimable.h"
+#include "Scripts/Characters/EnemyProperties/Boss.h"
 #include "Scripts/Characters/EnemyProperties/Meleer.h"
 #include "Scripts/Characters/EnemyProperties/Movable.h"
 #include "Scripts/Characters/EnemyProperties/Quibbon.h"
@@ -61,6 +62,10 @@
 #include "Scripts/SO/Variables/FinishLevelVariable.h"
 #include "Scripts/SO/Variables/StartLevelVariable.h"
 #include "Scripts/Ui/AdsSpinner.h"
+#include "Scripts/Ui/Boss/AspectRatio.h"
+#include "Scripts/Ui/Boss/Aura.h"
+#include "Scripts/Ui/Boss/BossHp.h"
+#include "Scripts/Ui/Boss/CountDownDial.h"
 #include "Scripts/Ui/CoinText.h"
 #include "Scripts/Ui/Combo.h"
 #include "Scripts/Ui/EnemyCount.h"
@@ -77,6 +82,7 @@
 #include "Scripts/Weapons/EnemyWeapons/Rocket.h"
 #include "Scripts/Weapons/EnemyWeapons/Shield.h"
 #include "Scripts/Weapons/EnemyWeapons/Shuriken.h"
+#include "Scripts/Weapons/ShockWave.h"
 
 namespace App {
 
@@ -105,6 +111,8 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
     types.AddAll<AdSettings, MediationAdsManager>();
     Kwelo::AddTypes(types);
+    types.AddAll<EnemyProperties::Boss, Weapons::ShockWave, Ui::Boss::BossHp, Ui::Boss::BossHpItem,
+                 Ui::Boss::CountDownDial, Ui::AspectRatio, Ui::Aura>();
     types.AddAll<Panels::RateUsPanel, Panels::SettingPanel, Ui::StarButton, Ui::SettingSwitch>();
     types.AddAll<Mafia::BazookaMafia, Mafia::BombMafia, Mafia::ShieldBatonMafia, Mafia::ShieldPistolMafia>();
     types.AddAll<Weapons::EnemyWeapons::EnemyWeapon, Weapons::EnemyWeapons::Gun, Weapons::EnemyWeapons::Bazooka,

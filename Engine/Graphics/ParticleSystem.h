@@ -42,6 +42,8 @@ public:
     /// No more are born. Particles that are alive live on.
     void Stop() { _emitting = false; }
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
+    /// What it is made of, so that game code can match what it draws.
+    const std::vector<Emitter>& GetEmitters() const { return emitters; }
 
     void Draw(DrawList& list) const override;
 

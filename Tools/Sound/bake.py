@@ -17,8 +17,11 @@ from mastering import loudness  # noqa: E402
 from programs import decode, encode  # noqa: E402
 from synth import RATE  # noqa: E402
 
-RECIPE_MODULES = ("effects", "voice", "music", "ninjas", "hazards", "mafia", "weapons")
-SOUND_FOLDER = Path(__file__).resolve().parents[2] / "Content" / "Sound"
+RECIPE_MODULES = ("effects", "voice", "music", "ninjas", "hazards", "mafia", "weapons", "bosscommon")
+CONTENT_FOLDER = Path(__file__).resolve().parents[2] / "Content"
+SOUND_FOLDER = CONTENT_FOLDER / "Sound"
+# A boss keeps its sounds in its own folder of the content.
+OWN_FOLDERS = ("Bosses/",)
 ENCODING_ATTEMPTS = 4
 BACK_OFF = 0.98
 
@@ -45,7 +48,7 @@ def main():
     """Bakes the sounds named on the command line."""
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("names", nargs="*", help="beginnings of names, such as Ui or Kunai/Throw; all if none is given")
-    parser.add_argument("--into", type=Path, default=SOUND_FOLDER, help="another folder, for trying a change out")
+    parser.add_argument("--into", type=Path, help="another folder, for trying a change out")
     arguments = parser.parse_args()
 
     for module in RECIPE_MODULES:
@@ -55,7 +58,8 @@ def main():
             parser.error(f"no sound's name begins with {prefix}")
     for name, sound in SOUNDS.items():
         if not arguments.names or name.startswith(tuple(arguments.names)):
-            bake(sound, arguments.into)
+            own = CONTENT_FOLDER if name.startswith(OWN_FOLDERS) else SOUND_FOLDER
+            bake(sound, arguments.into or own)
 
 
 if __name__ == "__main__":
