@@ -26,6 +26,8 @@
 #include "Scripts/Characters/Mafia/BombMafia.h"
 #include "Scripts/Characters/Mafia/ShieldBatonMafia.h"
 #include "Scripts/Characters/Mafia/ShieldPistolMafia.h"
+#include "Scripts/Characters/Ninja/BossRaidenNinja.h"
+#include "Scripts/Characters/Ninja/BossShockWaveNinja.h"
 #include "Scripts/Characters/Ninja/KunaiNinja.h"
 #include "Scripts/Characters/Ninja/RangerNinja.h"
 #include "Scripts/Characters/Ninja/SpearNinja.h"
@@ -111,6 +113,7 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
     types.AddAll<AdSettings, MediationAdsManager>();
     Kwelo::AddTypes(types);
+    types.AddAll<Ninja::BossRaidenNinja, Ninja::BossShockWaveNinja>();
     types.AddAll<EnemyProperties::Boss, Weapons::ShockWave, Ui::Boss::BossHp, Ui::Boss::BossHpItem,
                  Ui::Boss::CountDownDial, Ui::AspectRatio, Ui::Aura>();
     types.AddAll<Panels::RateUsPanel, Panels::SettingPanel, Ui::StarButton, Ui::SettingSwitch>();
