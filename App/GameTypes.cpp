@@ -20,10 +20,13 @@
 #include "Scripts/Characters/EnemyProperties/Ranger.h"
 #include "Scripts/Characters/EnemyProperties/Shieldable.h"
 #include "Scripts/Characters/Gangster/BaseBatGangster.h"
+#include "Scripts/Characters/Gangster/BossFatMan.h"
 #include "Scripts/Characters/Gangster/ShieldGangster.h"
 #include "Scripts/Characters/HarmLessEnemy.h"
 #include "Scripts/Characters/Mafia/BazookaMafia.h"
 #include "Scripts/Characters/Mafia/BombMafia.h"
+#include "Scripts/Characters/Mafia/BossMafiaBazooka.h"
+#include "Scripts/Characters/Mafia/BossMafiaLaser.h"
 #include "Scripts/Characters/Mafia/ShieldBatonMafia.h"
 #include "Scripts/Characters/Mafia/ShieldPistolMafia.h"
 #include "Scripts/Characters/Ninja/BossRaidenNinja.h"
@@ -32,6 +35,8 @@
 #include "Scripts/Characters/Ninja/RangerNinja.h"
 #include "Scripts/Characters/Ninja/SpearNinja.h"
 #include "Scripts/Characters/Quibbon/ArmQuibbon.h"
+#include "Scripts/Characters/Quibbon/BossAcidQuibbon.h"
+#include "Scripts/Characters/Quibbon/BossZindrakLaser.h"
 #include "Scripts/Characters/Quibbon/GeneralQuibbon.h"
 #include "Scripts/Characters/Quibbon/ShieldQuibbon.h"
 #include "Scripts/HeroSkins/Heads/Scarf.h"
@@ -76,6 +81,8 @@
 #include "Scripts/Ui/Settings/StarButton.h"
 #include "Scripts/Weapons/EnemyWeapons/Bazooka.h"
 #include "Scripts/Weapons/EnemyWeapons/Bomb.h"
+#include "Scripts/Weapons/EnemyWeapons/Boss/BossFatManMissile.h"
+#include "Scripts/Weapons/EnemyWeapons/Boss/BossMafiaLaserGun.h"
 #include "Scripts/Weapons/EnemyWeapons/BulletPistol.h"
 #include "Scripts/Weapons/EnemyWeapons/EnemyWeapon.h"
 #include "Scripts/Weapons/EnemyWeapons/ExplosionMissile.h"
@@ -113,6 +120,9 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
     types.AddAll<AdSettings, MediationAdsManager>();
     Kwelo::AddTypes(types);
+    types.AddAll<Mafia::BossMafiaBazooka, Mafia::BossMafiaLaser, Quibbon::BossZindrakLaser,
+                 Weapons::EnemyWeapons::Boss::BossMafiaLaserGun>();
+    types.AddAll<Gangster::BossFatMan, Quibbon::BossAcidQuibbon, Weapons::EnemyWeapons::Boss::BossFatManMissile>();
     types.AddAll<Ninja::BossRaidenNinja, Ninja::BossShockWaveNinja>();
     types.AddAll<EnemyProperties::Boss, Weapons::ShockWave, Ui::Boss::BossHp, Ui::Boss::BossHpItem,
                  Ui::Boss::CountDownDial, Ui::AspectRatio, Ui::Aura>();

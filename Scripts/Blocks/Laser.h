@@ -25,7 +25,9 @@ private:
     /// A beam that meets nothing is drawn this far.
     static constexpr float OpenLength = 100;
 
-    void OnStart() override { PlaySfx(); }
+    /// A beam switched off and on again hums as the setting is now, and shows nothing until it has cast once more.
+    void OnEnable() override { PlaySfx(); }
+    void OnDisable() override { Disable(); }
     void OnUpdate() override;
 
     void Shoot();

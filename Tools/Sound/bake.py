@@ -17,7 +17,7 @@ from mastering import loudness  # noqa: E402
 from programs import decode, encode  # noqa: E402
 from synth import RATE  # noqa: E402
 
-RECIPE_MODULES = ("effects", "voice", "music", "ninjas", "hazards", "mafia", "weapons", "bosscommon", "ninjabosses")
+RECIPE_MODULES = ("effects", "voice", "music", "ninjas", "hazards", "mafia", "weapons", "bosscommon", "ninjabosses", "laserbosses")
 CONTENT_FOLDER = Path(__file__).resolve().parents[2] / "Content"
 SOUND_FOLDER = CONTENT_FOLDER / "Sound"
 # A boss keeps its sounds in its own folder of the content.
