@@ -49,6 +49,8 @@
 #include "Scripts/Managers/SaveLoad.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/Managers/TimeManager.h"
+#include "Scripts/Managers/Tutorial1Level.h"
+#include "Scripts/Managers/Tutorial2Level.h"
 #include "Scripts/Managers/UiManager.h"
 #include "Scripts/Managers/VfxManager.h"
 #include "Scripts/Managers/VibrateManager.h"
@@ -61,6 +63,7 @@
 #include "Scripts/Panels/LosePanel.h"
 #include "Scripts/Panels/RateUsPanel.h"
 #include "Scripts/Panels/SettingPanel.h"
+#include "Scripts/Panels/TutorialPanel.h"
 #include "Scripts/Panels/WinPanel.h"
 #include "Scripts/SO/Events/Game Events/FinishLevelGameEvent.h"
 #include "Scripts/SO/Events/Game Events/StartLevelGameEvent.h"
@@ -92,6 +95,8 @@
 #include "Scripts/Weapons/EnemyWeapons/Shield.h"
 #include "Scripts/Weapons/EnemyWeapons/Shuriken.h"
 #include "Scripts/Weapons/ShockWave.h"
+#include "Scripts/Weapons/SpiderSense.h"
+#include "Scripts/Weapons/SpiderWeb.h"
 
 namespace App {
 
@@ -120,6 +125,7 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
     types.AddAll<AdSettings, MediationAdsManager>();
     Kwelo::AddTypes(types);
+    types.AddAll<Tutorial1Level, Tutorial2Level, Panels::TutorialPanel, Weapons::SpiderWeb, Weapons::SpiderSense>();
     types.AddAll<Mafia::BossMafiaBazooka, Mafia::BossMafiaLaser, Quibbon::BossZindrakLaser,
                  Weapons::EnemyWeapons::Boss::BossMafiaLaserGun>();
     types.AddAll<Gangster::BossFatMan, Quibbon::BossAcidQuibbon, Weapons::EnemyWeapons::Boss::BossFatManMissile>();

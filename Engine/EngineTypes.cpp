@@ -46,7 +46,7 @@ void AddEngineTypes(TypeRegistry& types)
     types.AddAll<Area, Camera, CameraConfiner, CameraDirector, CameraNoise, FollowCamera>();
     types.AddAll<GroundShadow, LineRenderer, Material, MeshRenderer, Model, Outline, ParticleSystem, SpriteRenderer,
                  TileRenderer, TileStyle, TrailRenderer>();
-    types.AddAll<AudioSource, VideoPlayer>();
+    types.AddAll<AudioSource, VideoImage, VideoPlayer>();
     types.AddAll<BoxCollider, CapsuleCollider, Joint, RigidBody, SphereCollider>();
     types.AddAll<Button, Canvas, EventSystem, Graphic, GraphicRaycaster, Image, Label, Layout, Pulse, RawImage>();
 }

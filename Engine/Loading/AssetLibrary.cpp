@@ -39,6 +39,10 @@ Asset& AssetLibrary::LoadInPlace(const Node& node, const std::type_info& type)
 void AssetLibrary::LoadAll()
 {
     for (const std::string& name : _files.List()) {
+        // A file that no loader reads, such as a video, is its player's to open and to find wanting.
+        if (const std::string extension = std::filesystem::path(name).extension();
+            !extension.empty() && !TypeRegistry::Get().FindFileLoader(extension))
+            continue;
         if (const Node* catalogue = FindCatalogue(_files.Find(name))) {
             for (const Node::Entry& entry : catalogue->AsMap())
                 Load<Asset>(name + '/' + entry.key.AsText());

@@ -38,7 +38,7 @@ public:
 
     /// An asset that is written where it is used, and has no name.
     Asset& LoadInPlace(const Node& node, const std::type_info& type);
-    /// Loads every file, to find whatever is broken.
+    /// Loads every asset, to find whatever is broken.
     void LoadAll();
 
 private:

@@ -160,6 +160,7 @@ void Arena::Start(RuntimeSettings settings, int framesPerSecond)
     if (RunUntil(canStart, 30) < 0)
         throw std::runtime_error("The home screen never offered to play");
     _game->Tap("Home/Play");
+    Driver::Bot::CloseTutorialCard(*_game);
     if (RunUntil(Driver::Bot::CanPlay, 5) < 0)
         throw std::runtime_error("The attempt never began");
 }

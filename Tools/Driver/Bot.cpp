@@ -5,6 +5,7 @@
 #include "Scripts/Managers/CharacterManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/WeaponManager.h"
+#include "Scripts/Panels/TutorialPanel.h"
 #include "Tools/Driver/RoomMap.h"
 
 #include <algorithm>
@@ -45,7 +46,25 @@ std::vector<Vec2> FindEnemies()
     return chests;
 }
 
+/// A tutorial's card is up. Once closed it stays up in its corner, and after a retry it shows its close control again.
+bool IsTutorialCardUp()
+{
+    const Ref<Level>& level = LevelManager::Instance ? LevelManager::Instance->currentLevel : nullptr;
+    return level && level->GetObject().GetComponentBelow<Panels::TutorialPanel>() != nullptr;
+}
+
 } // namespace
+
+void Bot::CloseTutorialCard(Playtest& game, float seconds)
+{
+    constexpr const char* Close = "Tutorial/Close";
+    const double end = Clock::Get().GetGameTime() + seconds;
+    const auto offered = [&] { return std::ranges::count(Playtest::FindControls(), Close, &Control::name) > 0; };
+    while (!CanPlay() && IsTutorialCardUp() && !offered() && Clock::Get().GetGameTime() < end)
+        game.RunFrames(1);
+    if (!CanPlay() && offered())
+        game.Tap(Close);
+}
 
 bool Bot::CanPlay()
 {
@@ -56,6 +75,7 @@ bool Bot::CanPlay()
 void Bot::Play(float seconds)
 {
     _deadline = Clock::Get().GetRealTime() + seconds;
+    CloseTutorialCard(_game);
     while (IsPlaying()) {
         Vec2 target{0};
         ThrowAt([&] { return target = ChooseTarget(); });

@@ -12,6 +12,9 @@ public:
 
     /// An attempt is running and takes input.
     static bool CanPlay();
+    /// A tutorial's video card holds the aim back until it is closed, which it can be a little after it comes up.
+    /// While the aim is held back this waits for the close control, at most `seconds` of game time, and presses it.
+    static void CloseTutorialCard(Playtest& game, float seconds = 5);
 
     /// Until the attempt ends, or for that long on the real-time clock.
     void Play(float seconds);

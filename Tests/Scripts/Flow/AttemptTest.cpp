@@ -3,6 +3,7 @@
 #include "Scripts/SO/FinishLevel.h"
 #include "Scripts/SO/StartLevel.h"
 #include "Tests/Scripts/Flow/Stage.h"
+#include "Tools/Driver/Bot.h"
 
 namespace {
 
@@ -17,7 +18,11 @@ using Managers::Level;
 
 class Attempt : public Testing::Stage {
 protected:
-    void Play() { ASSERT_TRUE(Game().Tap("Home/Play")); }
+    void Play()
+    {
+        ASSERT_TRUE(Game().Tap("Home/Play"));
+        Driver::Bot::CloseTutorialCard(Game());
+    }
 
     static int LevelNumber() { return Shared<int>("game_CurrentLevelId").Get(); }
     static int Losses() { return Shared<int>("var_LoseCount").Get(); }

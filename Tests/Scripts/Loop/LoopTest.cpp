@@ -90,6 +90,7 @@ protected:
 
     void PlayToWin()
     {
+        Driver::Bot::CloseTutorialCard(*_game);
         ASSERT_TRUE(RunUntil(Driver::Bot::CanPlay, 5));
         Driver::Bot(*_game).Play(60);
         ASSERT_TRUE(Flow().finishLevel);
@@ -99,6 +100,7 @@ protected:
     /// No level of the first map can kill the hero, so the test does.
     void Lose()
     {
+        Driver::Bot::CloseTutorialCard(*_game);
         ASSERT_TRUE(RunUntil(Driver::Bot::CanPlay, 5));
         Levels().currentHero->SetDead();
     }

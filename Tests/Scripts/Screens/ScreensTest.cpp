@@ -4,6 +4,7 @@
 #include "Scripts/Panels/LosePanel.h"
 #include "Scripts/Panels/WinPanel.h"
 #include "Tests/Support/Headless.h"
+#include "Tools/Driver/Bot.h"
 #include "Tools/Driver/Playtest.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,11 @@ protected:
         return int(std::ranges::count(_log, line));
     }
 
-    void Play() { ASSERT_TRUE(_game.Tap("Home/Play")); }
+    void Play()
+    {
+        ASSERT_TRUE(_game.Tap("Home/Play"));
+        Driver::Bot::CloseTutorialCard(_game);
+    }
 
     /// Wins the attempt, and waits until the win screen's close control can be pressed.
     void Win()

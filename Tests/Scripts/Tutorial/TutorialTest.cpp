@@ -1,0 +1,180 @@
+#include "Engine/Core/Clock.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Layout.h"
+#include "Scripts/AimController.h"
+#include "Scripts/Managers/GameManager.h"
+#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Managers/TimeManager.h"
+#include "Scripts/Managers/WeaponManager.h"
+#include "Tests/Scripts/Tutorial/Lesson.h"
+#include "Tools/Driver/Bot.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace TutorialTests {
+namespace {
+
+using Managers::LevelManager;
+
+bool IsWon()
+{
+    return Managers::GameManager::Instance->finishLevel && !LevelManager::Instance->currentHero->isDead;
+}
+
+Characters::Enemy& FirstEnemy()
+{
+    return *LevelManager::Instance->currentEnemies.front();
+}
+
+/// Where it is on the screen, in pixels.
+Vec2 ScreenCenterOf(std::string_view name)
+{
+    return UiFrame::Of(Lesson::Find(name)).GetScreenCenter();
+}
+
+/// The card's video picture is among what the canvases would draw.
+bool IsVideoDrawn(const VideoPlayer& player)
+{
+    DrawList list;
+    list.Begin({{0, 0}, Vec2{1}}, 1);
+    Canvas::DrawAll(list);
+    return player.GetFrame() && std::ranges::any_of(list.GetFlats(), [&](const DrawList::Flat& flat) {
+               return flat.paint.source == player.GetFrame();
+           });
+}
+
+TEST(TutorialCard, PlaysItsVideoAndHoldsTheAimBackUntilItIsClosed)
+{
+    for (const auto& [level, video] : {std::pair{1, Video::Video1}, {2, Video::Video2}}) {
+        SCOPED_TRACE(level);
+        Lesson lesson(level);
+        const VideoPlayer& player = *Lesson::Player(video);
+        ASSERT_TRUE(player.IsPrepared());
+        ASSERT_TRUE(lesson.Tap("Home/Play"));
+
+        EXPECT_TRUE(Lesson::IsOn("Tutorial"));
+        EXPECT_FALSE(Lesson::IsOn("InGame")) << "the HUD stays off in a tutorial";
+        EXPECT_FALSE(Lesson::CanAim());
+        EXPECT_FALSE(Lesson::IsOn("Hand"));
+
+        // The video waits for the card to pop in, and the close control for 2 s.
+        lesson.RunFor(0.35f);
+        EXPECT_EQ(player.GetFramesShown(), 0);
+        lesson.RunFor(0.25f);
+        EXPECT_GT(player.GetFramesShown(), 0);
+        EXPECT_TRUE(IsVideoDrawn(player));
+        lesson.RunFor(1.3f);
+        EXPECT_FALSE(Lesson::CanPress("Tutorial/Close"));
+        lesson.RunFor(0.2f);
+        EXPECT_TRUE(lesson.RunUntil([] { return Lesson::CanPress("Tutorial/Close"); }, 0.3f));
+        EXPECT_FALSE(Lesson::CanAim());
+
+        ASSERT_TRUE(lesson.Game().Tap("Tutorial/Close"));
+        EXPECT_TRUE(Lesson::CanAim());
+        EXPECT_TRUE(Lesson::Card().moving);
+        EXPECT_FALSE(Lesson::IsOn("Backdrop"));
+        EXPECT_TRUE(Lesson::IsOn("Hand"));
+        EXPECT_EQ(Lesson::IsOn("Directions"), level == 2);
+
+        // In its corner the card goes on playing.
+        lesson.RunFor(0.4f);
+        EXPECT_LT(glm::distance(ScreenCenterOf("Card"), ScreenCenterOf("Corner")), 1.0f);
+        const int shown = player.GetFramesShown();
+        lesson.RunFor(0.5f);
+        EXPECT_GT(player.GetFramesShown(), shown);
+
+        // The hand goes once the player holds an aim, and the card once the enemy is dead.
+        lesson.Game().Press(Vec2{270, 400});
+        lesson.RunFor(0.05f);
+        EXPECT_TRUE(AimController::Instance->IsAiming());
+        EXPECT_FALSE(Lesson::IsOn("Hand"));
+        lesson.Game().Release();
+        FirstEnemy().SetDead();
+        lesson.RunFor(0.1f);
+        EXPECT_FALSE(Lesson::IsOn("Tutorial"));
+        EXPECT_FALSE(Lesson::IsOn("Directions"));
+        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_EQ(player.GetFrame(), nullptr);
+        EXPECT_TRUE(lesson.RunUntil(IsWon, 1));
+    }
+}
+
+TEST(TutorialCard, AVideoThatCannotBePlayedLeavesTheHandAloneAndTheAimOn)
+{
+    for (const Videos videos : {Videos::Missing, Videos::NotVideo, Videos::Cut}) {
+        SCOPED_TRACE(int(videos));
+        Lesson lesson(1, videos);
+        EXPECT_FALSE(Lesson::Player(Video::Video1)->IsPrepared());
+        EXPECT_FALSE(Lesson::Card().ready());
+        ASSERT_TRUE(lesson.Tap("Home/Play"));
+        lesson.RunFor(0.05f);
+        EXPECT_TRUE(Lesson::CanAim());
+        EXPECT_TRUE(Lesson::IsOn("Hand"));
+        lesson.RunFor(3);
+        EXPECT_FALSE(Lesson::IsOn("Tutorial"));
+        EXPECT_FALSE(Lesson::CanPress("Tutorial/Close"));
+        EXPECT_FALSE(Lesson::IsOn("InGame"));
+    }
+}
+
+TEST(TutorialCard, IsLeftOutPastTheTutorials)
+{
+    Lesson lesson(3);
+    EXPECT_FALSE(Lesson::Player(Video::Video1)->IsPrepared());
+    EXPECT_FALSE(Lesson::Player(Video::Video2)->IsPrepared());
+}
+
+TEST(TutorialLevel, ARetryWhileTheCardWaitsOnTheOldEnemyIsSafe)
+{
+    Lesson lesson(1);
+    ASSERT_TRUE(lesson.Tap("Home/Play"));
+    ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
+    lesson.Throw({-1, -1});
+    lesson.RunFor(0.5f);
+
+    // The first attempt's routine now waits on an enemy that the retry destroys.
+    lesson.LoseAndRetry();
+    lesson.RunFor(0.5f);
+    EXPECT_TRUE(Lesson::IsOn("Tutorial")) << "the old routine does not take the card from the new attempt";
+
+    // Shown again, the card stays in its corner, and its close control lets the player aim again.
+    ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
+    EXPECT_TRUE(Lesson::CanAim());
+    lesson.Throw({1, 0.2f});
+    FirstEnemy().SetDead();
+    lesson.RunFor(0.1f);
+    EXPECT_FALSE(Lesson::IsOn("Tutorial"));
+    EXPECT_TRUE(lesson.RunUntil(IsWon, 1));
+}
+
+TEST(TutorialLevel, TheFirstThrowIntoTheZoneSlowsTimeAndShowsTheTapOnceForTheLevel)
+{
+    Lesson lesson(2);
+    ASSERT_TRUE(lesson.Tap("Home/Play"));
+    ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
+    const auto& kunai = Managers::WeaponManager::Instance->GetCurrentHeroWeapon();
+    const auto throwUpTheGap = [&] {
+        // Through the gap beside the ledge and off the right wall.
+        lesson.Throw({1.8f, 2.75f});
+        return lesson.RunUntil([] { return Lesson::IsOn("Tap"); }, 2);
+    };
+
+    ASSERT_TRUE(throwUpTheGap());
+    EXPECT_FLOAT_EQ(Clock::Get().GetTimeScale(), Managers::TimeManager::SlowFactor);
+    lesson.RunFor(0.2f);
+    EXPECT_TRUE(Lesson::IsOn("Tap")) << "until the kunai is back in the hand";
+    lesson.Teleport();
+    EXPECT_TRUE(lesson.RunUntil([&] { return kunai.isGrabbed; }, 2));
+    lesson.RunFor(0.05f);
+    EXPECT_FALSE(Lesson::IsOn("Tap"));
+
+    lesson.LoseAndRetry();
+    ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
+    EXPECT_FALSE(throwUpTheGap()) << "a retry does not show it again";
+}
+
+} // namespace
+} // namespace TutorialTests
