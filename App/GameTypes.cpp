@@ -63,6 +63,8 @@
 #include "Scripts/Panels/LosePanel.h"
 #include "Scripts/Panels/RateUsPanel.h"
 #include "Scripts/Panels/SettingPanel.h"
+#include "Scripts/Panels/ShopPanel.h"
+#include "Scripts/Panels/SkinAlertPanel.h"
 #include "Scripts/Panels/TutorialPanel.h"
 #include "Scripts/Panels/WinPanel.h"
 #include "Scripts/SO/Events/Game Events/FinishLevelGameEvent.h"
@@ -82,6 +84,9 @@
 #include "Scripts/Ui/EnemyStatus.h"
 #include "Scripts/Ui/Settings/SettingSwitch.h"
 #include "Scripts/Ui/Settings/StarButton.h"
+#include "Scripts/Ui/Shop/ImageHeroPreview.h"
+#include "Scripts/Ui/Shop/ShopItem.h"
+#include "Scripts/Ui/Shop/SwipeMenu.h"
 #include "Scripts/Weapons/EnemyWeapons/Bazooka.h"
 #include "Scripts/Weapons/EnemyWeapons/Bomb.h"
 #include "Scripts/Weapons/EnemyWeapons/Boss/BossFatManMissile.h"
@@ -113,27 +118,26 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.Add<FinishLevelGameEvent>("FinishLevelGameEvent");
     types.Add<FinishLevelGameEventListener>("FinishLevelGameEventListener");
     types.Add<FinishLevelVariable>("FinishLevelVariable");
+    Kwelo::AddTypes(types);
 
     types.AddAll<LoadingManager, SaveLoad, VideoManager>();
     types.AddAll<BgManager, CameraManager, CharacterManager, GameManager, LevelManager, SoundManager, TimeManager,
                  UiManager, VfxManager, VibrateManager, WeaponManager>();
     types.AddAll<DynamicObjects, Level, SoundData, VfxData>();
+    types.AddAll<Tutorial1Level, Tutorial2Level, Panels::TutorialPanel, Weapons::SpiderWeb, Weapons::SpiderSense>();
     types.AddAll<AimController, BodyPart, HarmLessEnemy, Hero, HeroPreview, Weapons::HeroWeapons::Kunai>();
     types.AddAll<BackDecorateItem, Head, HeadDecorateItem, HeroSkin, HeroSkinManager, Scarf, WomenProp>();
     types.AddAll<CapturePreviewObject, Panels::HomePanel, Ui::LevelTransfer, Ui::LevelTransferData>();
     types.AddAll<Panels::InGamePanel, Panels::WinPanel, Panels::LosePanel>();
+    types.AddAll<Panels::RateUsPanel, Panels::SettingPanel, Ui::StarButton, Ui::SettingSwitch>();
+    types.AddAll<Panels::ShopPanel, Panels::SkinAlertPanel, Ui::ImageHeroPreview, Ui::ShopItem, Ui::SwipeMenu>();
     types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
-    types.AddAll<AdSettings, MediationAdsManager>();
-    Kwelo::AddTypes(types);
-    types.AddAll<Tutorial1Level, Tutorial2Level, Panels::TutorialPanel, Weapons::SpiderWeb, Weapons::SpiderSense>();
-    types.AddAll<Mafia::BossMafiaBazooka, Mafia::BossMafiaLaser, Quibbon::BossZindrakLaser,
-                 Weapons::EnemyWeapons::Boss::BossMafiaLaserGun>();
-    types.AddAll<Gangster::BossFatMan, Quibbon::BossAcidQuibbon, Weapons::EnemyWeapons::Boss::BossFatManMissile>();
-    types.AddAll<Ninja::BossRaidenNinja, Ninja::BossShockWaveNinja>();
     types.AddAll<EnemyProperties::Boss, Weapons::ShockWave, Ui::Boss::BossHp, Ui::Boss::BossHpItem,
                  Ui::Boss::CountDownDial, Ui::AspectRatio, Ui::Aura>();
-    types.AddAll<Panels::RateUsPanel, Panels::SettingPanel, Ui::StarButton, Ui::SettingSwitch>();
+    types.AddAll<AdSettings, MediationAdsManager>();
     types.AddAll<Mafia::BazookaMafia, Mafia::BombMafia, Mafia::ShieldBatonMafia, Mafia::ShieldPistolMafia>();
+    types.AddAll<Mafia::BossMafiaBazooka, Mafia::BossMafiaLaser, Quibbon::BossZindrakLaser,
+                 Weapons::EnemyWeapons::Boss::BossMafiaLaserGun>();
     types.AddAll<Weapons::EnemyWeapons::EnemyWeapon, Weapons::EnemyWeapons::Gun, Weapons::EnemyWeapons::Bazooka,
                  Weapons::EnemyWeapons::Shield, Weapons::EnemyWeapons::ExplosionMissile, Weapons::EnemyWeapons::Bomb,
                  Weapons::EnemyWeapons::Rocket, Weapons::EnemyWeapons::BulletPistol, Weapons::EnemyWeapons::NinjaWeapon,
@@ -141,8 +145,10 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<EnemyProperties::Aimable, EnemyProperties::Meleer, EnemyProperties::Movable, EnemyProperties::Ranger,
                  EnemyProperties::Shieldable, EnemyProperties::ShieldZone>();
     types.AddAll<Ninja::RangerNinja, Ninja::KunaiNinja, Ninja::SpearNinja>();
+    types.AddAll<Ninja::BossRaidenNinja, Ninja::BossShockWaveNinja>();
     types.AddAll<Gangster::BaseBatGangster, Gangster::ShieldGangster>();
     types.AddAll<EnemyProperties::Quibbon, Quibbon::GeneralQuibbon, Quibbon::ArmQuibbon, Quibbon::ShieldQuibbon>();
+    types.AddAll<Gangster::BossFatMan, Quibbon::BossAcidQuibbon, Weapons::EnemyWeapons::Boss::BossFatManMissile>();
     // The enemies' thrown bomb has the same name.
     types.Add<Blocks::Bomb>("Blocks::Bomb");
     types.AddAll<Blocks::BreakableBox, Blocks::BreakableObjects, Blocks::Laser, Blocks::MovableBlock,

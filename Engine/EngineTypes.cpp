@@ -24,6 +24,8 @@
 #include "Engine/Ui/EventSystem.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/Pulse.h"
+#include "Engine/Ui/ScrollView.h"
+#include "Engine/Ui/Scrollbar.h"
 
 namespace Engine {
 
@@ -49,6 +51,7 @@ void AddEngineTypes(TypeRegistry& types)
     types.AddAll<AudioSource, VideoImage, VideoPlayer>();
     types.AddAll<BoxCollider, CapsuleCollider, Joint, RigidBody, SphereCollider>();
     types.AddAll<Button, Canvas, EventSystem, Graphic, GraphicRaycaster, Image, Label, Layout, Pulse, RawImage>();
+    types.AddAll<ScrollView, Scrollbar>();
 }
 
 } // namespace Engine

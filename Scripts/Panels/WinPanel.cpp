@@ -26,6 +26,7 @@ void WinPanel::Describe(Schema<WinPanel>& schema)
     schema.Field("titleObjects", &WinPanel::titleObjects);
     schema.Field("closeButton", &WinPanel::closeButton).Required();
     schema.Field("earnRewardButton", &WinPanel::earnRewardButton).Required();
+    schema.Field("skinAlertPanel", &WinPanel::skinAlertPanel);
     schema.Field("game_CurrentLevelId", &WinPanel::game_CurrentLevelId).Required();
     schema.Field("game_Coins", &WinPanel::game_Coins).Required();
     schema.Field("event_SaveData", &WinPanel::event_SaveData).Required();
@@ -64,7 +65,12 @@ void WinPanel::Hide()
 {
     if (std::exchange(_closed, true))
         return;
-    Managers::GameManager::Instance->NextLevelOrShowPopUp();
+    // The offer makes its choice even when the spinner has paid for this win.
+    const bool offer = skinAlertPanel && skinAlertPanel->CheckToShow();
+    if (offer && _earnRewardAtLevelId != game_CurrentLevelId.Get())
+        skinAlertPanel->Show();
+    else
+        Managers::GameManager::Instance->NextLevelOrShowPopUp();
     AdsUtility::SetMrecVisibility(false);
     AdsUtility::SetBannerVisibility(true);
     Panel::Hide();

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Variable.h"
 #include "Engine/Ui/Button.h"
 #include "Scripts/Panels/Panel.h"
+#include "Scripts/Panels/SkinAlertPanel.h"
 #include "Scripts/Ui/AdsSpinner.h"
 
 namespace Panels {
@@ -15,7 +16,7 @@ public:
     static void Describe(Engine::Schema<WinPanel>& schema);
 
     void Show() override;
-    /// Moves on to what follows the win. Only the first call after a showing does anything.
+    /// Moves on to what follows the win, which may be a skin offer. Only the first call after a showing does anything.
     void Hide() override;
 
     /// The close control.
@@ -33,6 +34,7 @@ private:
     std::vector<Engine::Ref<Engine::Graphic>> titleObjects;
     Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<Engine::Button> earnRewardButton;
+    Engine::Ref<SkinAlertPanel> skinAlertPanel; ///< Offered after some wins; without it the game moves straight on.
     Engine::IntReference game_CurrentLevelId;
     Engine::IntReference game_Coins;
     Engine::GameEvent* event_SaveData = nullptr;

@@ -12,7 +12,7 @@ namespace {
 constexpr int FirstSkin = 1;
 constexpr int NoSkin = 99;
 
-/// What a player sees of a rig: the material of its body, and which skin parts show.
+/// What a player sees of a rig: the material of its body, and the skin parts that show.
 struct Look {
     const Material* body = nullptr;
     std::map<std::string, bool> parts;
@@ -25,7 +25,8 @@ Look LookOf(const Character& character)
     Look look{rig.GetComponent<MeshRenderer>()->GetMaterial(), {}};
     for (const Ref<HeroSkins::HeroSkinItem>& part :
          rig.GetComponentsBelow<HeroSkins::HeroSkinItem>(Search::IncludeInactive))
-        look.parts[part->GetObject().GetName()] = part->GetObject().IsActiveSelf();
+        if (part->GetObject().IsActiveSelf())
+            look.parts[part->GetObject().GetName()] = true;
     return look;
 }
 
@@ -49,7 +50,8 @@ TEST_F(InLevel, TheHeroAndThePreviewWearTheSkinThatTheyAreGiven)
 {
     Open(1);
     Characters::HeroPreview& preview = *Managers::CharacterManager::Instance->heroPreview;
-    preview.GetObject().SetActive(true);
+    // The shop shows him by switching on the stage that he stands on.
+    preview.GetObject().GetParent()->SetActive(true);
     RunFrames(1);
     EXPECT_EQ(LookOf(Hero()), FirstSkinLook()) << "the hero starts in the player's skin";
 
@@ -73,7 +75,8 @@ TEST_F(InLevel, ThePreviewPoseStartsAgainOnlyWhenTheShopShowsItAgain)
     constexpr float Played = 0.3f;
     Open(1);
     Characters::HeroPreview& preview = *Managers::CharacterManager::Instance->heroPreview;
-    preview.GetObject().SetActive(true);
+    // The shop shows him by switching on the stage that he stands on.
+    preview.GetObject().GetParent()->SetActive(true);
     RunFor(Played);
     EXPECT_EQ(preview.Animator->GetState(), "Idle");
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Engine/Media/AudioClip.h"
+#include "Engine/Scene/Event.h"
+#include "Engine/Scene/Variable.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Label.h"
+#include "Scripts/CapturePreviewObject.h"
+#include "Scripts/Monetization&Tracking/Ads/AdResult.h"
+#include "Scripts/Panels/Panel.h"
+#include "Scripts/Ui/Shop/ShopItem.h"
+
+namespace Panels {
+
+/// Where the player looks through the hero's skins, buys one with coins or an advertisement, and wears it.
+class ShopPanel final : public Panel {
+public:
+    static inline Engine::Ref<ShopPanel> Instance;
+
+    static void Describe(Engine::Schema<ShopPanel>& schema);
+
+    void Show() override;
+    void Hide() override;
+
+    /// The carousel has settled on the tile at `index`: the preview and the controls now show its skin.
+    void SetActiveItem(int index);
+    void SetItemsImage();
+    void UpdateButtonsVisible();
+    /// The buy control can be used only with enough coins.
+    void UpdateUnlockByCoinsButtonStatus();
+    void UnlockSkinByCoins();
+    void UnlockSkinByAds();
+    /// The reward of an advertisement asked for the skin `skinId`.
+    void DoUnlockSkinByAds(int skinId);
+    void UpdateUnlockedShopItem(int skinId);
+    /// Wears the skin in front, and closes the shop.
+    void UseSkin();
+    /// A rewarded advertisement of the event-driven set: only the placement "unlock_skin" itself unlocks.
+    void OnEventRewardedAdsSuccessResponse(const Kwelo::Ads::AdResult& adResult);
+
+    int GetSkinId() const { return _skinId; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    Engine::Ref<Engine::Button> unlockByAdsButton;
+    Engine::Ref<Engine::Button> unlockByCoinsButton;
+    Engine::Ref<Engine::Image> coinIcon;
+    Engine::Ref<Engine::Label> coinText;
+    Engine::Ref<Engine::Button> useSkinButton;
+    Engine::Ref<Engine::Object> container;
+    Engine::Ref<CapturePreviewObject> previewObject;
+    Engine::AudioClip* enterSfx = nullptr;
+    Engine::IntReference game_CurrentSkinId;
+    Engine::IntReference game_Coins;
+    Engine::IntCollection* game_UnlockSkinIds = nullptr;
+    Engine::GameEvent* event_SaveData = nullptr;
+    Engine::GameEvent* event_CoinsChange = nullptr;
+    Engine::StringGameEvent* event_PanelActive = nullptr;
+    Engine::StringGameEvent* event_PanelInactive = nullptr;
+
+    std::vector<Engine::Ref<Ui::ShopItem>> _items;
+    int _skinId = 1;
+    Engine::Vec3 _containerPos{0}; ///< Where the container rests, in its parent's space.
+};
+
+} // namespace Panels
