@@ -42,7 +42,7 @@ void TestBoss::Die()
     _boss->OnDead();
 }
 
-void BossArena::Stage(const BossSpec& spec, Vec2 hero)
+void BossArena::Stage(const BossRecipe& recipe, Vec2 hero)
 {
     Testing::Room room = Testing::Room::Dojo();
     room.hero = hero;
@@ -51,7 +51,7 @@ void BossArena::Stage(const BossSpec& spec, Vec2 hero)
     // starts again with it.
     TypeRegistry::Get().Add<TestBoss>();
     Object& content = LevelManager::Instance->currentLevel->dynamicObjects->GetObject();
-    content.AddChild(ObjectBuilder::Build(Node::Parse(ToYaml(spec), "TestBoss")));
+    content.AddChild(ObjectBuilder::Build(Node::Parse(ToYaml(recipe), "TestBoss")));
     Retry();
 }
 
@@ -102,12 +102,12 @@ void BossArena::Retry()
     ASSERT_GE(_arena->RunUntil(Driver::Bot::CanPlay, 5), 0);
 }
 
-std::string BossArena::ToYaml(const BossSpec& spec)
+std::string BossArena::ToYaml(const BossRecipe& recipe)
 {
     std::string points;
     std::string names;
-    for (std::size_t i = 0; i < spec.points.size(); ++i) {
-        points += fmt::format("      - {{name: P{}, at: [{}, {}]}}\n", i, spec.points[i].x, spec.points[i].y);
+    for (std::size_t i = 0; i < recipe.points.size(); ++i) {
+        points += fmt::format("      - {{name: P{}, at: [{}, {}]}}\n", i, recipe.points[i].x, recipe.points[i].y);
         names += fmt::format("{}Points/P{}", i ? ", " : "", i);
     }
     return fmt::format(R"(name: Boss
@@ -159,7 +159,7 @@ children:
   - {{template: Bosses/Common/Trail, name: Trail, at: [0, 0.48]}}
   - {{template: Bosses/Common/ShockWave, name: Ring, at: [0, 0.1]}}
 )",
-                       spec.hp, names, points);
+                       recipe.hp, names, points);
 }
 
 } // namespace BossTests

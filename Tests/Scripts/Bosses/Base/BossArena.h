@@ -37,7 +37,7 @@ private:
 };
 
 /// How the test boss is made: its hit points and its move points, from where it starts.
-struct BossSpec {
+struct BossRecipe {
     int hp = 3;
     std::vector<Engine::Vec2> points{{1.5f, 0}, {-1.5f, 3.5f}, {2, 7}};
 };
@@ -59,7 +59,7 @@ public:
 
 protected:
     /// Starts an attempt with the hero at `hero` and the boss as given.
-    void Stage(const BossSpec& spec = {}, Engine::Vec2 hero = {-3, 0});
+    void Stage(const BossRecipe& recipe = {}, Engine::Vec2 hero = {-3, 0});
 
     Testing::Arena& Game() { return *_arena; }
     Characters::Hero& GetHero() const { return _arena->GetHero(); }
@@ -69,7 +69,7 @@ protected:
     void Retry();
 
 private:
-    static std::string ToYaml(const BossSpec& spec);
+    static std::string ToYaml(const BossRecipe& recipe);
 
     std::optional<Testing::Arena> _arena;
 };
