@@ -1,11 +1,11 @@
 #include "Scripts/OldMonet/RemoteConfigController.h"
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Preferences.h"
+#include "Scripts/Utils/RemoteFetch.h"
 #include "Services/Providers.h"
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -119,11 +119,6 @@ std::optional<int> ParseLevel(std::string_view piece)
     return level;
 }
 
-std::string FormatTime(std::chrono::system_clock::time_point time)
-{
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(time)));
-}
-
 } // namespace
 
 void RemoteConfigController::Describe(Schema<RemoteConfigController>& schema)
@@ -199,37 +194,11 @@ void RemoteConfigController::FetchDataAsync()
 
 void RemoteConfigController::FetchComplete(Services::FetchOutcome outcome)
 {
-    if (outcome == Services::FetchOutcome::Cancelled)
-        Log::Info("Fetch canceled.");
-    else if (outcome == Services::FetchOutcome::Failed)
-        Log::Info("Fetch encountered an error.");
-    else
-        Log::Info("Fetch completed successfully!");
-
-    const Services::FetchInfo info = _service->GetInfo();
-    const std::int64_t frame = Clock::Get().GetFrame();
-    switch (info.lastFetchStatus) {
-    case Services::FetchStatus::Success:
-        _service->Activate();
-        Log::Info("Remote data loaded and ready (last fetch time {}).{}", FormatTime(info.fetchTime), frame);
+    const bool fetched = Utils::FinishRemoteFetch(*_service, outcome);
+    if (fetched)
         RefrectProperties();
-        if (OnFetchCompleted)
-            OnFetchCompleted(true);
-        break;
-    case Services::FetchStatus::Failure:
-        if (info.failureReason == Services::FetchFailureReason::Throttled)
-            Log::Info("Fetch throttled until {}{}", FormatTime(info.throttledEndTime), frame);
-        else if (info.failureReason == Services::FetchFailureReason::Error)
-            Log::Info("Fetch failed for unknown reason{}", frame);
-        if (OnFetchCompleted)
-            OnFetchCompleted(false);
-        break;
-    case Services::FetchStatus::Pending:
-        Log::Info("Latest Fetch call still pending.{}", frame);
-        if (OnFetchCompleted)
-            OnFetchCompleted(false);
-        break;
-    }
+    if (OnFetchCompleted)
+        OnFetchCompleted(fetched);
 }
 
 void RemoteConfigController::RefrectProperties()

@@ -1,10 +1,10 @@
 #include "Scripts/Monetization&Tracking/Tracking/RemoteConfigController.h"
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Utils/RemoteFetch.h"
 #include "Services/Providers.h"
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -91,11 +91,6 @@ void IgnoreFetched(const char* key, const Services::ConfigValue& fetched)
     Log::Warning("RemoteConfigController: {} = {} is not a value it can take, so it stays as it was", key, shown);
 }
 
-std::string FormatTime(std::chrono::system_clock::time_point time)
-{
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(time)));
-}
-
 } // namespace
 
 void RemoteConfigController::Describe(Schema<RemoteConfigController>& schema)
@@ -133,37 +128,11 @@ void RemoteConfigController::FetchDataAsync()
 
 void RemoteConfigController::FetchComplete(Services::FetchOutcome outcome)
 {
-    if (outcome == Services::FetchOutcome::Cancelled)
-        Log::Info("Fetch canceled.");
-    else if (outcome == Services::FetchOutcome::Failed)
-        Log::Info("Fetch encountered an error.");
-    else
-        Log::Info("Fetch completed successfully!");
-
-    const Services::FetchInfo info = _service->GetInfo();
-    const std::int64_t frame = Clock::Get().GetFrame();
-    switch (info.lastFetchStatus) {
-    case Services::FetchStatus::Success:
-        _service->Activate();
-        Log::Info("Remote data loaded and ready (last fetch time {}).{}", FormatTime(info.fetchTime), frame);
+    const bool fetched = Utils::FinishRemoteFetch(*_service, outcome);
+    if (fetched)
         ReflectProperties();
-        if (FetchCompleted)
-            FetchCompleted(true);
-        break;
-    case Services::FetchStatus::Failure:
-        if (info.failureReason == Services::FetchFailureReason::Throttled)
-            Log::Info("Fetch throttled until {}{}", FormatTime(info.throttledEndTime), frame);
-        else if (info.failureReason == Services::FetchFailureReason::Error)
-            Log::Info("Fetch failed for unknown reason{}", frame);
-        if (FetchCompleted)
-            FetchCompleted(false);
-        break;
-    case Services::FetchStatus::Pending:
-        Log::Info("Latest Fetch call still pending.{}", frame);
-        if (FetchCompleted)
-            FetchCompleted(false);
-        break;
-    }
+    if (FetchCompleted)
+        FetchCompleted(fetched);
 }
 
 void RemoteConfigController::ReflectProperties()
