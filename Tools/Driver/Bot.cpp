@@ -2,10 +2,12 @@
 
 #include "Engine/Platform/Device.h"
 #include "Scripts/AimController.h"
+#include "Scripts/Characters/EnemyProperties/Boss.h"
 #include "Scripts/Managers/CharacterManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/WeaponManager.h"
 #include "Scripts/Panels/TutorialPanel.h"
+#include "Scripts/Weapons/EnemyWeapons/EnemyWeaponMissile.h"
 #include "Tools/Driver/RoomMap.h"
 
 #include <algorithm>
@@ -46,6 +48,29 @@ std::vector<Vec2> FindEnemies()
     return chests;
 }
 
+/// Where the globs in flight are: fired and not yet burst.
+std::vector<Vec2> FindGlobs()
+{
+    std::vector<Vec2> globs;
+    for (const Ref<Characters::Enemy>& enemy : LevelManager::Instance->currentEnemies) {
+        const auto* missile = enemy ? enemy->GetEnemyWeapon<Weapons::EnemyWeapons::EnemyWeaponMissile>() : nullptr;
+        if (missile && missile->isRelease && !missile->isDestroy)
+            globs.emplace_back(missile->GetObject().GetPosition());
+    }
+    return globs;
+}
+
+/// A living boss is behind his shield, or on his way to his next point: a throw now is wasted.
+bool IsBossGuarded()
+{
+    using Characters::EnemyProperties::Boss;
+    return std::ranges::any_of(LevelManager::Instance->currentEnemies, [](const Ref<Characters::Enemy>& enemy) {
+        const Boss* boss =
+            enemy && !enemy->isDead ? enemy->GetObject().GetComponentBelow<Boss>(Search::IncludeInactive) : nullptr;
+        return boss && (boss->invulnerable || boss->isMoving);
+    });
+}
+
 /// A tutorial's card is up. Once closed it stays up in its corner, and after a retry it shows its close control again.
 bool IsTutorialCardUp()
 {
@@ -77,10 +102,69 @@ void Bot::Play(float seconds)
     _deadline = Clock::Get().GetRealTime() + seconds;
     CloseTutorialCard(_game);
     while (IsPlaying()) {
-        Vec2 target{0};
-        ThrowAt([&] { return target = ChooseTarget(); });
-        FollowKunai(target);
+        const std::vector<Vec2> globs = FindGlobs();
+        _dodged = _dodged && !globs.empty();
+        if (!_dodged && !globs.empty()) {
+            Dodge(globs.front());
+        } else if (IsBossGuarded()) {
+            if (GetKunai().isGrabbed || GetHero().IsShooting())
+                _game.RunFrames(1);
+            else
+                GoToKunai();
+        } else {
+            Vec2 target{0};
+            ThrowAt([&] { return target = ChooseTarget(); });
+            FollowKunai(target);
+        }
     }
+}
+
+void Bot::Dodge(const Vec2& glob)
+{
+    _dodged = true;
+    if (!GetKunai().isGrabbed) {
+        GoToKunai();
+        return;
+    }
+    constexpr float Aside = 0.45f; // Seconds of game time for the kunai to get clear of the glob's blast.
+    constexpr float Room = 1.5f;   // Units of open space the throw needs beside the hero.
+    const RoomMap room;
+    const Vec2 chest = GetChest();
+    const Vec2 path = chest - glob;
+    Vec2 across = Normalized(Vec2{-path.y, path.x});
+    // Toward the middle of the level, where there is room, unless a wall stands that way.
+    if (across.x * (chest.x - room.GetBounds().GetCenter().x) > 0)
+        across = -across;
+    if (!room.IsClear(chest, chest + across * Room) && room.IsClear(chest, chest - across * Room))
+        across = -across;
+    const Vec2 aside = chest + across * Room;
+    ThrowAt([&] { return aside; });
+    const double end = Clock::Get().GetGameTime() + Aside;
+    while (IsPlaying() && Clock::Get().GetGameTime() < end)
+        _game.RunFrames(1);
+    GoToKunai();
+}
+
+void Bot::GoToKunai()
+{
+    constexpr double Patience = 1; // Seconds of game time for the kunai to come back into the hand.
+    while (IsPlaying() && GetHero().IsShooting())
+        _game.RunFrames(1);
+    if (!IsPlaying() || GetKunai().isGrabbed)
+        return;
+    if (Input::Get().IsPointerDown())
+        _game.Release();
+    const Vec2 screen = Device::Get().GetScreenSize();
+    _game.Press(screen * Vec2{0.5f, 0.4f});
+    _game.Release();
+    const double end = Clock::Get().GetGameTime() + Patience;
+    while (IsPlaying() && !GetKunai().isGrabbed && Clock::Get().GetGameTime() < end)
+        _game.RunFrames(1);
+}
+
+bool Bot::IsUnmetGlobInFlight() const
+{
+    return !_dodged && !FindGlobs().empty();
 }
 
 void Bot::ThrowAt(const std::function<Vec2()>& getTarget)
@@ -131,7 +215,8 @@ void Bot::FollowKunai(const Vec2& target)
     constexpr float Arrived = 0.12f;
     float nearest = std::numeric_limits<float>::max();
     double lastGain = Clock::Get().GetGameTime();
-    while (IsPlaying() && nearest > Arrived && Clock::Get().GetGameTime() - lastGain < Patience) {
+    while (IsPlaying() && nearest > Arrived && Clock::Get().GetGameTime() - lastGain < Patience &&
+           !IsUnmetGlobInFlight()) {
         _game.RunFrames(1);
         if (const float distance = glm::distance(Vec2{GetKunai().GetObject().GetPosition()}, target);
             distance < nearest) {

@@ -5,7 +5,9 @@
 namespace Driver {
 
 /// Plays with presses, drags and releases alone. It throws at an enemy that it can see, and otherwise throws toward a
-/// place from which it will see one and teleports there. It looks afresh in every frame, and plans no bounces.
+/// place from which it will see one and teleports there. It holds its throw while a boss is shielded or on the move,
+/// and steps out of the way of a glob in flight by throwing across its path and teleporting after the kunai. It looks
+/// afresh in every frame, and plans no bounces.
 class Bot {
 public:
     explicit Bot(Playtest& game) : _game(game) {}
@@ -27,11 +29,18 @@ public:
 private:
     static Engine::Vec2 ChooseTarget();
     void FollowKunai(const Engine::Vec2& target);
+    /// Out of the way of the glob that is now at `glob`.
+    void Dodge(const Engine::Vec2& glob);
+    /// Teleports to the kunai where it lies, and waits until it is back in hand.
+    void GoToKunai();
+    /// A glob is in flight that the hero has not yet stepped away from.
+    bool IsUnmetGlobInFlight() const;
     bool IsPlaying() const;
 
     Playtest& _game;
     double _deadline = std::numeric_limits<double>::infinity();
     int _throws = 0;
+    bool _dodged = false; ///< The glob in flight has had its dodge.
 };
 
 } // namespace Driver

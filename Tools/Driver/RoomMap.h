@@ -19,6 +19,9 @@ public:
     /// Gives `from` when there is no way.
     Engine::Vec2 FindNextStop(const Engine::Vec2& from, const std::function<bool(const Engine::Vec2&)>& isGoal) const;
 
+    /// The level's bounds.
+    const Engine::Rect& GetBounds() const { return _bounds; }
+
 private:
     bool HasRoomForHero(const Engine::Vec2& chest) const;
 

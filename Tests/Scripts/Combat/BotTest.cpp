@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace Engine;
 
 namespace CombatTests {
@@ -39,6 +41,24 @@ TEST(Bot, WinsTheFirstLevelsAtEveryFrameRate)
                 EXPECT_TRUE(enemy->isDead);
             EXPECT_LE(bot.CountThrows(), 8);
         }
+    }
+}
+
+TEST(Bot, BeatsEveryBoss)
+{
+    constexpr double Enough = 30; // Seconds of game time: each fight takes about ten.
+    for (const int level : {6, 12, 18, 24, 30, 36, 42}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Arena arena(level, 60);
+        Driver::Bot bot(arena.GetGame());
+        const double start = Clock::Get().GetGameTime();
+        // On the real-time clock, only so that a bot that stands about cannot hang the test.
+        bot.Play(600);
+        const double took = Clock::Get().GetGameTime() - start;
+        EXPECT_TRUE(Managers::GameManager::Instance->finishLevel);
+        EXPECT_FALSE(arena.GetHero().isDead);
+        EXPECT_LT(took, Enough);
+        std::printf("level %d: %d throws, %.1f s of game time\n", level, bot.CountThrows(), took);
     }
 }
 
