@@ -7,10 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 using namespace Engine;
 
 namespace {
@@ -67,56 +63,6 @@ void IgnoreFetched(const char* key, const Services::ConfigValue& fetched, const 
 {
     const std::string shown = std::visit([](const auto& value) { return fmt::format("{}", value); }, fetched);
     Log::Warning("RemoteConfig: {} = {} is not a value it can take, so it stays {}", key, shown, kept);
-}
-
-std::optional<float> AsFloat(const Services::ConfigValue& value)
-{
-    double number = 0;
-    if (const auto* real = std::get_if<double>(&value))
-        number = *real;
-    else if (const auto* whole = std::get_if<std::int64_t>(&value))
-        number = double(*whole);
-    else
-        return std::nullopt;
-    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return float(number);
-}
-
-std::optional<int> AsInt(const Services::ConfigValue& value)
-{
-    double number = 0;
-    if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-        if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return int(*whole);
-    }
-    if (const auto* real = std::get_if<double>(&value))
-        number = *real;
-    else
-        return std::nullopt;
-    // A whole number written with a point is still a whole number.
-    if (!std::isfinite(number) || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
-        number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(number);
-}
-
-std::optional<int> ParseLevel(std::string_view piece)
-{
-    constexpr std::string_view Blanks = " \t\n\r\f\v";
-    const std::size_t first = piece.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    piece = piece.substr(first, piece.find_last_not_of(Blanks) - first + 1);
-    // One sign at most; the reader takes a minus but not a plus.
-    if (piece.starts_with('+') && !piece.substr(1).starts_with('-'))
-        piece.remove_prefix(1);
-    int level = 0;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
-    if (error != std::errc() || end != piece.data() + piece.size())
-        return std::nullopt;
-    return level;
 }
 
 } // namespace
@@ -205,7 +151,7 @@ void RemoteConfigController::RefrectProperties()
 {
     for (const auto& [key, value] : Timings()) {
         if (const auto fetched = _service->GetValue(key)) {
-            if (const auto number = AsFloat(*fetched))
+            if (const auto number = Utils::RemoteFloat(*fetched))
                 *value = *number;
             else
                 IgnoreFetched(key, *fetched, fmt::format("{}", *value));
@@ -218,7 +164,7 @@ void RemoteConfigController::RefrectProperties()
             IgnoreFetched(ShowRateLevelData, *fetched, showRateLevelData);
     }
     if (const auto fetched = _service->GetValue(MinLevelShowAd)) {
-        if (const auto level = AsInt(*fetched))
+        if (const auto level = Utils::RemoteInt(*fetched))
             minLevelShowAd = *level;
         else
             IgnoreFetched(MinLevelShowAd, *fetched, std::to_string(minLevelShowAd));
@@ -232,16 +178,7 @@ void RemoteConfigController::RefrectProperties()
 
 void RemoteConfigController::GetShowRateLevels()
 {
-    showRateLevels.clear();
-    std::string_view text = showRateLevelData;
-    while (true) {
-        const std::size_t bar = text.find('|');
-        if (const auto level = ParseLevel(text.substr(0, bar)))
-            showRateLevels.push_back(*level);
-        if (bar == std::string_view::npos)
-            break;
-        text.remove_prefix(bar + 1);
-    }
+    showRateLevels = Utils::SplitLevels(showRateLevelData);
 }
 
 void RemoteConfigController::SaveData()

@@ -6,10 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 using namespace Engine;
 
 namespace Kwelo::Tracking {
@@ -25,64 +21,11 @@ std::string JoinLevels(const std::vector<int>& levels)
     return fmt::format("{}", fmt::join(levels, std::string(1, LevelSeparator)));
 }
 
-std::optional<int> ParseLevel(std::string_view piece)
-{
-    constexpr std::string_view Blanks = " \t\n\r\f\v";
-    const std::size_t first = piece.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    piece = piece.substr(first, piece.find_last_not_of(Blanks) - first + 1);
-    // One sign at most; the reader takes a minus but not a plus.
-    if (piece.starts_with('+') && !piece.substr(1).starts_with('-'))
-        piece.remove_prefix(1);
-    int level = 0;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
-    if (error != std::errc() || end != piece.data() + piece.size())
-        return std::nullopt;
-    return level;
-}
-
-std::vector<int> SplitLevels(std::string_view text)
-{
-    std::vector<int> levels;
-    while (true) {
-        const std::size_t bar = text.find(LevelSeparator);
-        if (const auto level = ParseLevel(text.substr(0, bar)))
-            levels.push_back(*level);
-        if (bar == std::string_view::npos)
-            return levels;
-        text.remove_prefix(bar + 1);
-    }
-}
-
 // A value of the wrong kind, or out of range, leaves the asset as it was rather than filling it with nonsense.
 std::optional<float> AsInterval(const Services::ConfigValue& value)
 {
-    double number = 0;
-    if (const auto* real = std::get_if<double>(&value))
-        number = *real;
-    else if (const auto* whole = std::get_if<std::int64_t>(&value))
-        number = double(*whole);
-    else
-        return std::nullopt;
-    if (!std::isfinite(number) || number < 0 || number > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return float(number);
-}
-
-std::optional<int> AsInt(const Services::ConfigValue& value)
-{
-    double number = 0;
-    if (const auto* whole = std::get_if<std::int64_t>(&value))
-        number = double(*whole);
-    else if (const auto* real = std::get_if<double>(&value))
-        number = *real;
-    else
-        return std::nullopt;
-    if (!std::isfinite(number) || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
-        number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(number);
+    const std::optional<float> interval = Utils::RemoteFloat(value);
+    return interval && *interval >= 0 ? interval : std::nullopt;
 }
 
 void IgnoreFetched(const char* key, const Services::ConfigValue& fetched)
@@ -144,7 +87,7 @@ void RemoteConfigController::ReflectProperties()
             IgnoreFetched(InterstitialInterval, *fetched);
     }
     if (const auto fetched = _service->GetValue(MinLevelShowAd)) {
-        if (const auto level = AsInt(*fetched))
+        if (const auto level = Utils::RemoteInt(*fetched))
             remoteConfig_MinLevelShowAds.Set(*level);
         else
             IgnoreFetched(MinLevelShowAd, *fetched);
@@ -160,7 +103,7 @@ void RemoteConfigController::ReflectProperties()
     Log::Warning("RemoteConfigController: minLevelShowAd={}", remoteConfig_MinLevelShowAds.Get());
     Log::Warning("RemoteConfigController: interstitialAd_Interval={}", soAdConfig->intervalBetweenAds);
     Log::Warning("RemoteConfigController: showRateLevelData={}", levels);
-    remoteConfig_ShowRateLevels->values = SplitLevels(levels);
+    remoteConfig_ShowRateLevels->values = Utils::SplitLevels(levels);
 }
 
 } // namespace Kwelo::Tracking
