@@ -15,6 +15,7 @@
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/SaveLoad.h"
+#include "Tests/Support/Clocked.h"
 #include "Tools/Driver/Playtest.h"
 
 #include <gtest/gtest.h>
@@ -88,23 +89,11 @@ protected:
     }
 
     void RunFrames(int count) { _game->RunFrames(count); }
-    /// At most `most` frames. False when it never came true.
     bool RunUntil(const std::function<bool()>& condition, int most = 600)
     {
-        for (int frame = 0; frame < most; ++frame) {
-            if (condition())
-                return true;
-            RunFrames(1);
-        }
-        return condition();
+        return Testing::RunUntil(*_game, condition, most);
     }
-    /// Whole frames until `seconds` of game time have passed.
-    void RunFor(double seconds)
-    {
-        const double end = Engine::Clock::Get().GetGameTime() + seconds - 1e-6;
-        while (Engine::Clock::Get().GetGameTime() < end)
-            RunFrames(1);
-    }
+    void RunFor(double seconds) { Testing::RunFor(*_game, seconds); }
 
     Driver::Playtest& Game() { return *_game; }
 

@@ -18,6 +18,7 @@
 #include "Scripts/Managers/SaveLoad.h"
 #include "Services/Providers.h"
 #include "Services/Review/LocalStoreReview.h"
+#include "Tests/Support/Clocked.h"
 #include "Tools/Driver/Playtest.h"
 
 #include <gtest/gtest.h>
@@ -177,19 +178,9 @@ protected:
     void RunFrames(int count) { _game->RunFrames(count); }
     bool RunUntil(const std::function<bool()>& condition, int most = 600)
     {
-        for (int frame = 0; frame < most; ++frame) {
-            if (condition())
-                return true;
-            RunFrames(1);
-        }
-        return condition();
+        return Testing::RunUntil(*_game, condition, most);
     }
-    void RunFor(double seconds)
-    {
-        const double end = Engine::Clock::Get().GetGameTime() + seconds - 1e-6;
-        while (Engine::Clock::Get().GetGameTime() < end)
-            RunFrames(1);
-    }
+    void RunFor(double seconds) { Testing::RunFor(*_game, seconds); }
 
     std::string rateLevels = "4|5"; ///< As the remote configuration gives them.
 
