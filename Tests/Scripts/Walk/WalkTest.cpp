@@ -10,6 +10,7 @@
 #include "Scripts/Panels/SkinAlertPanel.h"
 #include "Services/Ads/LocalAdNetwork.h"
 #include "Services/Providers.h"
+#include "Tests/Support/Clocked.h"
 #include "Tests/Support/Headless.h"
 #include "Tools/Driver/Bot.h"
 #include "Tools/Driver/Playtest.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 
 using namespace Engine;
@@ -53,12 +55,7 @@ protected:
 
     bool RunUntil(const std::function<bool()>& condition, double seconds)
     {
-        for (int frame = 0; frame < seconds * FramesPerSecond; ++frame) {
-            if (condition())
-                return true;
-            _game->RunFrames(1);
-        }
-        return condition();
+        return Testing::RunUntil(*_game, condition, int(std::ceil(seconds * FramesPerSecond)));
     }
     void RunFor(double seconds) { _game->RunFrames(int(seconds * FramesPerSecond)); }
 
