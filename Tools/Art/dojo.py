@@ -163,3 +163,13 @@ def transition():
     bamboo_frame(picture)
     drifting_leaves(picture, [(640, 720, 30, 60), (1180, 860, 140, 52), (560, 1060, -20, 48)])
     return picture
+
+
+RECIPES = {
+    "Dojo/Bamboo.svg": bamboo_layer,
+    "Dojo/Mountains.svg": mountains,
+    "Dojo/Sky.svg": sky,
+    "Dojo/Stone.svg": stone,
+    "Dojo/Temple.svg": temple,
+    "Dojo/Transition.svg": transition,
+}

@@ -1,29 +1,29 @@
 #!/usr/bin/env python3
-"""Repaints the generated pictures in Content/Art. The others there are drawn by hand."""
+"""Repaints the generated pictures in Content/Art. The others there are drawn by hand.
 
+Every module beside this one that has a `RECIPES` table, of pictures under Content/Art to the functions that draw them,
+is painted."""
+
+import importlib
+import sys
 from pathlib import Path
 
-import dojo
-import hud
-import screens
-
-ART = Path(__file__).resolve().parents[2] / "Content" / "Art"
+HERE = Path(__file__).resolve().parent
+ART = HERE.parents[1] / "Content" / "Art"
 NOTICE = "<!-- Painted by Tools/Art/paint.py: change the recipe, not this file. -->"
-RECIPES = {
-    "Dojo/Bamboo.svg": dojo.bamboo_layer,
-    "Dojo/Mountains.svg": dojo.mountains,
-    "Dojo/Sky.svg": dojo.sky,
-    "Dojo/Stone.svg": dojo.stone,
-    "Dojo/Temple.svg": dojo.temple,
-    "Dojo/Transition.svg": dojo.transition,
-    "Ui/LoadingBackdrop.svg": screens.loading_backdrop,
-    "Ui/Title.svg": screens.title,
-    **hud.RECIPES,
-}
+
+
+def recipes(modules):
+    found = {}
+    for module in modules:
+        found.update(getattr(importlib.import_module(module), "RECIPES", {}))
+    return found
 
 
 def main():
-    for name, recipe in RECIPES.items():
+    """With module names as arguments, paints only their pictures."""
+    modules = sys.argv[1:] or [source.stem for source in sorted(HERE.glob("*.py")) if source.stem != "paint"]
+    for name, recipe in recipes(modules).items():
         (ART / name).write_text(f"{NOTICE}\n{recipe().text()}\n", encoding="utf-8")
 
 

@@ -192,3 +192,9 @@ def loading_backdrop():
     for x, y, radius in [(1180, 1060, 40), (1335, 1240, 28), (1090, 1640, 32)]:
         picture.add(sparkle(x, y, radius, CYAN), sparkle(x, y, radius * 0.5))
     return picture
+
+
+RECIPES = {
+    "Ui/LoadingBackdrop.svg": loading_backdrop,
+    "Ui/Title.svg": title,
+}
