@@ -17,8 +17,8 @@ from mastering import loudness  # noqa: E402
 from programs import decode, encode  # noqa: E402
 from synth import RATE  # noqa: E402
 
-RECIPE_MODULES = ("effects", "voice", "music", "ninjas", "hazards", "mafia", "weapons", "ninjabosses", "bosscommon",
-                  "laserbosses")
+RECIPE_MODULES = ("effects", "landings", "voice", "music", "ninjas", "hazards", "mafia", "weapons", "ninjabosses",
+                  "bosscommon", "laserbosses")
 CONTENT_FOLDER = Path(__file__).resolve().parents[2] / "Content"
 SOUND_FOLDER = CONTENT_FOLDER / "Sound"
 # A boss keeps its sounds in its own folder of the content.

@@ -105,16 +105,6 @@ def hero_death(take):
     return mix(0.6 * drum(0.25, 110), 0.8 * burst(take.rng, 0.09, 1500), 0.6 * after(0.04, voice))
 
 
-@sound("Landing/Dojo", variants=3, level=SOFT)
-def dojo_landing(take):
-    """Two feet in cloth shoes, one just after the other, on hollow boards."""
-    def foot(frequency):
-        return mix(wood(0.11, frequency), 0.5 * blip(0.07, 170, 100), 0.4 * burst(take.rng, 0.06, 900))
-
-    board = 310 * take.pitch
-    return mix(foot(board), 0.65 * after(take.pick(0.05, 0.04, 0.062), foot(board * 1.2)))
-
-
 # Enemies
 
 @sound("Enemies/Death", variants=3)

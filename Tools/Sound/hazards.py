@@ -5,7 +5,7 @@ import numpy as np
 from catalogue import sound
 from instruments import bell, blip, burst, drum, wood
 from mastering import FAINT, LOUD
-from synth import after, decay, hertz, lowpass, mix, noise, reverb, samples, saturate, tone, wobble, wrap
+from synth import after, decay, hertz, looped, lowpass, mix, noise, reverb, samples, saturate, tone, wobble, wrap
 
 
 def _rumble(rng, seconds, cutoff):
@@ -65,5 +65,5 @@ def laser_hum(take):
     root = hertz("G3")
     throb = wobble(seconds, 3, 0.25)
     drone = tone(np.full(samples(seconds), root), (1, 0.6, 0.45, 0.3, 0.2, 0.12)) * throb
-    fizz = lowpass(noise(take.rng, seconds), 6000) * 0.05
+    fizz = looped(lowpass, noise(take.rng, seconds), 6000) * 0.05
     return wrap(mix(drone, fizz), seconds)

@@ -181,6 +181,12 @@ def run(instrument, notes, step, seconds):
     return mix(*(after(index * step, instrument(seconds, hertz(note))) for index, note in enumerate(notes.split())))
 
 
+def looped(process, signal, *arguments):
+    """`process` (a filter) run as if `signal` went round and round, so that the result loops without a seam too."""
+    length = len(signal)
+    return process(np.tile(signal, 3), *arguments)[length:2 * length]
+
+
 def wrap(signal, seconds):
     """A loop of the given length: whatever rings on past its end is heard under its start, so there is no seam."""
     length = samples(seconds)
