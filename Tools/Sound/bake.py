@@ -18,7 +18,7 @@ from programs import decode, encode  # noqa: E402
 from synth import RATE  # noqa: E402
 
 RECIPE_MODULES = ("effects", "landings", "voice", "music", "ninjas", "hazards", "mafia", "weapons", "ninjabosses",
-                  "bosscommon", "laserbosses")
+                  "bosscommon", "laserbosses", "spitters")
 CONTENT_FOLDER = Path(__file__).resolve().parents[2] / "Content"
 SOUND_FOLDER = CONTENT_FOLDER / "Sound"
 # A boss keeps its sounds in its own folder of the content.
