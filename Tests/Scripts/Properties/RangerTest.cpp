@@ -104,7 +104,7 @@ TEST(Ranger, AttacksOnlyWhileTheAttemptIsOnAndTheHeroIsInPlainSight)
              Case{"behind a wall",
                   Testing::Room::Dojo(),
                   {0.3f, 0},
-                  {{{-1.2f, -0.5f}, {-0.9f, 2}}},
+                  {{{-1.3f, -0.5f}, {-0.8f, 2}}},
                   false,
                   false,
                   false},

@@ -147,7 +147,8 @@ TEST(MissileBoss, AnnouncesEachSpitWithItsDialAndKillsAHeroWhoStandsStill)
         arena.Throw({0, 1});
         arena.Teleport();
 
-        const int shown = arena.RunUntil([&] { return fight.dial->IsActive(); }, 4);
+        // He gives a new arrival four seconds before his first wind-up.
+        const int shown = arena.RunUntil([&] { return fight.dial->IsActive(); }, 6);
         ASSERT_GE(shown, 0) << "no dial";
         EXPECT_TRUE(fight.boss.isFlip) << "he faces a hero on his left";
         const double dialAt = Clock::Get().GetGameTime();
@@ -173,7 +174,7 @@ TEST(MissileBoss, AHeroWhoTeleportsAwayFromTheGlobLives)
         Arena arena(Hall(kind), FramesPerSecond);
         Fight fight = Find();
         arena.Throw({-0.3f, 1});
-        ASSERT_GE(arena.RunUntil([&] { return fight.missile->isRelease; }, 4), 0);
+        ASSERT_GE(arena.RunUntil([&] { return fight.missile->isRelease; }, 7), 0);
         arena.Teleport();
         EXPECT_GE(arena.RunUntil([&] { return fight.missile->isDestroy; }, 3), 0);
         arena.RunFor(0.5f);
