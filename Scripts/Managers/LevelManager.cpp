@@ -9,6 +9,7 @@
 #include "Scripts/Constants.h"
 #include "Scripts/Managers/CameraManager.h"
 #include "Scripts/Managers/GameManager.h"
+#include "Scripts/Managers/RoomCheck.h"
 #include "Scripts/Managers/WeaponManager.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ const Template& LoadLevelTemplate(int resourceId)
     const Template& level = AssetLibrary::Get().Load<Template>(name);
     if (!level.GetPrototype().GetComponent<Level>())
         throw ContentError(fmt::format("{}: expected a Level on its root", name));
+    // The template is built once, but its walls are checked at each load: a broken room is never played.
+    CheckRoom(level.GetPrototype(), *AssetLibrary::Get().GetFiles().Find(name));
     return level;
 }
 

@@ -1,0 +1,261 @@
+#include "Engine/Core/Clock.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/FollowCamera.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Ui/Layout.h"
+#include "Scripts/Managers/LevelManager.h"
+#include "Tests/Scripts/Levels/LevelPlay.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using Testing::LevelPlay;
+
+namespace {
+
+constexpr double HomeWait = 3; ///< Seconds on the home screen, where the level already runs behind it.
+constexpr double WaitAfterStart = 5;
+constexpr int RandomThrows = 40;
+constexpr int RestingThrows = 6;
+constexpr double Settle = 1.5; ///< Seconds for a teleport's landing and the camera's blend.
+constexpr float FarAway = 1000;
+constexpr float HiddenShare = 0.1f; ///< Of an enemy's box, under the HUD: more, and a player may miss him.
+
+struct Screen {
+    const char* name;
+    PixelSize size;
+};
+constexpr std::array Screens{Screen{"phone", {540, 1170}}, Screen{"4:3", {720, 960}}, Screen{"21:9", {500, 1170}}};
+
+std::string Format(const Vec2& point)
+{
+    return fmt::format("({:.2f}, {:.2f})", point.x, point.y);
+}
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// The layers of the background being shown.
+std::vector<const SpriteRenderer*> FindBackgroundLayers()
+{
+    std::vector<const SpriteRenderer*> layers;
+    const Object* backgrounds = World::Get().GetScene().FindBelow("BgManager");
+    if (!backgrounds)
+        return layers;
+    for (const auto& background : backgrounds->GetChildren()) {
+        if (background->IsActive()) {
+            for (const Ref<SpriteRenderer>& layer : background->GetComponentsBelow<SpriteRenderer>())
+                layers.push_back(layer.Get());
+        }
+    }
+    return layers;
+}
+
+/// What of `view` no layer of the background covers and no wall hides. The hindmost layer must fill the view; those in
+/// front of it stand on the bottom and may end at the top.
+std::optional<std::string> FindBareView(const Rect& view, const Managers::RoomWalls& room)
+{
+    struct Drawn {
+        const SpriteRenderer* layer;
+        Rect rect;
+        int order;
+    };
+    std::vector<Drawn> drawn;
+    for (const SpriteRenderer* layer : FindBackgroundLayers()) {
+        DrawList list;
+        list.Begin(view, 100);
+        layer->Draw(list);
+        // A layer wholly out of the view is left out of the list, and none of its edges can show.
+        for (const DrawList::Flat& flat : list.GetFlats()) {
+            Rect rect{flat.quad[0].position, flat.quad[0].position};
+            for (const DrawList::Vertex& corner : flat.quad)
+                rect = Union(rect, {corner.position, corner.position});
+            drawn.push_back({layer, rect, flat.order});
+        }
+    }
+    if (drawn.empty())
+        return room.IsWalled(view) ? std::nullopt : std::optional<std::string>("no background in view");
+    const int hindmost = std::ranges::min(drawn, {}, &Drawn::order).order;
+    for (const Drawn& each : drawn) {
+        const std::string name = each.layer->GetObject().GetName();
+        const Rect& layer = each.rect;
+        const float top = each.order == hindmost ? view.max.y : std::min(view.max.y, layer.max.y);
+        const std::array<std::pair<const char*, Rect>, 4> bare{{
+            {"left", {view.min, {std::min(layer.min.x, view.max.x), top}}},
+            {"right", {{std::max(layer.max.x, view.min.x), view.min.y}, {view.max.x, top}}},
+            {"bottom", {view.min, {view.max.x, std::min(layer.min.y, view.max.y)}}},
+            {"top", {{view.min.x, std::max(layer.max.y, view.min.y)}, {view.max.x, top}}},
+        }};
+        for (const auto& [edge, rect] : bare) {
+            if (rect.min.x < rect.max.x && rect.min.y < rect.max.y && !room.IsWalled(rect))
+                return fmt::format("the {} edge of the layer {} shows at {}", edge, name, Format(rect.GetCenter()));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindShownOutside(const Rect& view, const Managers::RoomWalls& room)
+{
+    if (const std::optional<Vec2> outside = room.FindOutside(view))
+        return fmt::format("the view {}-{} shows past the walls at {}", Format(view.min), Format(view.max),
+                           Format(*outside));
+    return std::nullopt;
+}
+
+std::optional<std::string> FindViewFault(const Rect& view, const Managers::RoomWalls& room)
+{
+    const std::optional<std::string> outside = FindShownOutside(view, room);
+    return outside ? outside : FindBareView(view, room);
+}
+
+TEST(ShippedLevels, AHeroWhoWaitsStaysAliveAndNoEnemyDiesBeforeTheAttempt)
+{
+    for (const int level : Testing::ShippedLevels()) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        LevelPlay play(level);
+        play.ReachHome();
+        const auto deadEnemies = [] {
+            const auto& enemies = Managers::LevelManager::Instance->currentEnemies;
+            return std::ranges::count_if(enemies, [](const auto& enemy) { return !enemy || enemy->isDead; });
+        };
+        play.RunFor(HomeWait);
+        EXPECT_FALSE(LevelPlay::GetHero().isDead) << "on the home screen";
+        play.Begin();
+        EXPECT_EQ(deadEnemies(), 0) << "before the attempt";
+        const double start = Clock::Get().GetGameTime();
+        std::optional<double> death;
+        play.RunFor(WaitAfterStart, [&] {
+            if (!death && LevelPlay::GetHero().isDead)
+                death = Clock::Get().GetGameTime() - start;
+        });
+        EXPECT_EQ(death, std::nullopt) << "seconds after the start that he died";
+    }
+}
+
+TEST(ShippedLevels, UnderRandomPlayTheHeroTheKunaiAndTheViewStayInTheRoom)
+{
+    for (const int level : Testing::ShippedLevels()) {
+        for (const auto [seed, framesPerSecond] : Testing::PlayerRuns()) {
+            SCOPED_TRACE(fmt::format("level {}, seed {}, {} fps", level, seed, framesPerSecond));
+            LevelPlay play(level, Testing::Headless::PhoneSize, seed, framesPerSecond);
+            play.ReachHome();
+            play.Begin();
+            Testing::RandomPlayer player(play, seed);
+            int throws = 0;
+            std::optional<std::string> fault;
+            const auto watch = [&] {
+                if (fault || !Managers::LevelManager::Instance->currentHero)
+                    return;
+                const Vec2 chest = LevelPlay::GetHero().chest->GetPosition();
+                if (play.GetRoom().IsOutside(chest))
+                    fault = fmt::format("the hero is out at {} after {} throws", Format(chest), throws);
+                else if (play.GetRoom().IsOutside(LevelPlay::GetKunai()))
+                    fault =
+                        fmt::format("the kunai is out at {} after {} throws", Format(LevelPlay::GetKunai()), throws);
+                else if (const auto seen = FindViewFault(Camera::Main()->GetView(), play.GetRoom()))
+                    fault = fmt::format("{} after {} throws", *seen, throws);
+            };
+            for (; throws < RandomThrows && !fault; ++throws) {
+                if (LevelPlay::IsOver()) {
+                    if (!LevelPlay::GetHero().isDead)
+                        break;
+                    play.Retry();
+                }
+                player.Move(watch);
+            }
+            EXPECT_EQ(fault, std::nullopt);
+        }
+    }
+}
+
+/// Runs `test` in each shipped level on each screen, from the first moment of an attempt.
+void ForEachLevelOnEachScreen(const std::function<void(LevelPlay&)>& test)
+{
+    for (const int level : Testing::ShippedLevels()) {
+        for (const Screen& screen : Screens) {
+            SCOPED_TRACE(fmt::format("level {}, {}", level, screen.name));
+            LevelPlay play(level, screen.size);
+            play.ReachHome();
+            play.Begin();
+            test(play);
+        }
+    }
+}
+
+TEST(ShippedLevels, TheCamerasShowNothingPastTheLevelsArt)
+{
+    ForEachLevelOnEachScreen([](LevelPlay& play) {
+        const Vec2 pixels = Camera::Main()->GetPixelSize();
+        const auto confiners = World::Get().GetScene().GetComponentsBelow<CameraConfiner>(Search::IncludeInactive);
+        ASSERT_FALSE(confiners.empty());
+        for (const Ref<CameraConfiner>& confiner : confiners) {
+            const auto* camera = confiner->GetObject().GetComponent<FollowCamera>();
+            const Vec2 size = Vec2{pixels.x / pixels.y, 1} * 2.0f * camera->size;
+            // The view goes furthest at the corners of where the confiner lets it be.
+            std::optional<Rect> reach;
+            for (const Vec2 goal : {Vec2{-FarAway}, Vec2{FarAway}, Vec2{-FarAway, FarAway}, Vec2{FarAway, -FarAway}}) {
+                const Rect view = Rect::Around(confiner->Confine(goal, size), size);
+                reach = reach ? Union(*reach, view) : view;
+                EXPECT_EQ(FindBareView(view, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
+            }
+            EXPECT_EQ(FindShownOutside(*reach, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
+        }
+    });
+}
+
+TEST(ShippedLevels, TheBannerNeverHidesTheHeroWhereHeStandsOrComesToRest)
+{
+    ForEachLevelOnEachScreen([](LevelPlay& play) {
+        ASSERT_TRUE(play.RunUntil([] { return LevelPlay::FindBanner().has_value(); }, 5)) << "no banner";
+        const auto expectClear = [&](const std::string& when) {
+            const Rect hero = LevelPlay::OnScreen(LevelPlay::GetHero().GetObject());
+            const std::optional<Rect> banner = LevelPlay::FindBanner();
+            ASSERT_TRUE(banner);
+            EXPECT_GE(hero.min.y, banner->max.y)
+                << when << ": his feet are at " << hero.min.y << " px and the banner's top at " << banner->max.y;
+        };
+        play.RunFor(Settle);
+        expectClear("at the start");
+        Testing::RandomPlayer player(play, 1);
+        for (int throws = 0; throws < RestingThrows && !LevelPlay::IsOver(); ++throws) {
+            player.Move({});
+            if (!LevelPlay::IsPlaying())
+                break;
+            play.Teleport();
+            play.RunFor(Settle);
+            if (LevelPlay::IsPlaying())
+                expectClear(fmt::format("at rest at {} after {} throws",
+                                        Format(LevelPlay::GetHero().GetObject().GetPosition()), throws + 1));
+        }
+    });
+}
+
+TEST(ShippedLevels, TheHudHidesNoEnemyAtTheStart)
+{
+    ForEachLevelOnEachScreen([](LevelPlay& play) {
+        play.RunFor(Settle);
+        Object* inGame = World::Get().GetScene().FindBelow("InGame");
+        ASSERT_NE(inGame, nullptr);
+        for (const auto& enemy : Managers::LevelManager::Instance->currentEnemies) {
+            const Rect body = LevelPlay::OnScreen(enemy->GetObject());
+            for (const char* part : {"EnemyStatus", "Coins"}) {
+                // A boss level hides the enemy strip.
+                const Object* shown = inGame->FindChild(part);
+                if (!shown->IsActive())
+                    continue;
+                const Rect hud = LevelPlay::FrameOnScreen(*shown);
+                const Vec2 covered = glm::max(glm::min(body.max, hud.max) - glm::max(body.min, hud.min), 0.0f);
+                const float share = covered.x * covered.y / (body.GetSize().x * body.GetSize().y);
+                EXPECT_LE(share, HiddenShare)
+                    << enemy->GetObject().GetName() << " at " << Format(enemy->GetObject().GetPosition())
+                    << " is under the " << part << ", " << int(std::round(share * 100)) << "% of it";
+            }
+        }
+    });
+}
+
+} // namespace

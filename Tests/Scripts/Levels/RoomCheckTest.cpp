@@ -1,0 +1,145 @@
+#include "Scripts/Managers/RoomCheck.h"
+
+#include "App/Game.h"
+#include "Engine/Loading/AssetLibrary.h"
+#include "Engine/Loading/ContentFiles.h"
+#include "Engine/Loading/Template.h"
+#include "Scripts/Managers/LevelManager.h"
+#include "Tests/Support/Arena.h"
+#include "Tests/Support/Headless.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace Engine;
+
+namespace {
+
+/// A room of 6 by 10 inside, with a ledge from the left wall and the hero on the floor.
+struct Sketch {
+    std::vector<std::string> walls{
+        "{template: Blocks/Dojo/Floor, from: [-6, -4], to: [6, 0]}",
+        "{template: Blocks/Dojo/Ceiling, from: [-6, 10], to: [6, 14]}",
+        "{template: Blocks/Dojo/Wall, from: [-6, -0.5], to: [-3, 10.5]}",
+        "{template: Blocks/Dojo/Wall, from: [3, -0.5], to: [6, 10.5]}",
+        "{template: Blocks/Dojo/Ledge, from: [-3.5, 4], to: [0, 4.5]}",
+    };
+    std::string bounds = "[-3, -2, 3, 11]";
+    std::string hero = "[-1, 0]";
+
+    /// Line 2 is the bounds, line 4 the first wall, and the hero comes after the walls.
+    std::string ToLevel() const
+    {
+        std::string text = fmt::format("template: Levels/Base\nbounds: {}\nstatic:\n", bounds);
+        for (const std::string& wall : walls)
+            text += fmt::format("  - {}\n", wall);
+        return text + fmt::format("dynamic:\n  - {{template: Characters/Hero, at: {}}}\n", hero);
+    }
+    int HeroLine() const { return int(walls.size()) + 5; }
+};
+
+class RoomCheck : public testing::Test {
+protected:
+    /// The check's complaint, or none.
+    static std::optional<std::string> Check(const std::string& level)
+    {
+        const Node document = Node::Parse(level, "Levels/Sketch.yaml");
+        const Template built("Levels/Sketch", document);
+        try {
+            Managers::CheckRoom(built.GetPrototype(), document);
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return std::nullopt;
+    }
+
+    Testing::Headless _headless;
+    App::Game _game{_headless.Settings()};
+};
+
+TEST_F(RoomCheck, RefusesARoomThatIsOpenThinSeamedOrShownPastItsWalls)
+{
+    struct Case {
+        const char* fault;
+        std::function<void(Sketch&)> make;
+        int line; ///< 0 for a room that passes.
+        const char* says;
+    };
+    const Sketch sound;
+    const std::vector<Case> cases{
+        {"a sound room", [](Sketch&) {}, 0, ""},
+        {"a gap under the ceiling",
+         [](Sketch& room) { room.walls[3] = "{template: Blocks/Dojo/Wall, from: [3, -0.5], to: [6, 9]}"; },
+         sound.HeroLine(), "can get out past (4.50, 9.50)"},
+        {"no floor", [](Sketch& room) { room.walls.erase(room.walls.begin()); }, sound.HeroLine() - 1, "get out"},
+        {"a ledge 0.3 thick",
+         [](Sketch& room) { room.walls[4] = "{template: Blocks/Dojo/Ledge, from: [-3.5, 4], to: [0, 4.3]}"; }, 8,
+         "at least 0.5 thick, not 3.50 by 0.30"},
+        {"a ledge that only touches the wall",
+         [](Sketch& room) { room.walls[4] = "{template: Blocks/Dojo/Ledge, from: [-3, 4], to: [0, 4.5]}"; }, 8,
+         "meets the wall at Levels/Sketch.yaml:6 by 0.00"},
+        {"a ledge that reaches 0.2 into the wall",
+         [](Sketch& room) { room.walls[4] = "{template: Blocks/Dojo/Ledge, from: [-3.2, 4], to: [0, 4.5]}"; }, 8,
+         "by 0.20"},
+        {"a pillar standing on the floor",
+         [](Sketch& room) { room.walls.push_back("{template: Blocks/Dojo/Wall, from: [1, 0], to: [2, 3]}"); }, 9,
+         "meets the wall at Levels/Sketch.yaml:4 by 0.00"},
+        {"a block that touches a ledge at its corner",
+         [](Sketch& room) { room.walls.push_back("{template: Blocks/Dojo/Wall, from: [0, 4.5], to: [1, 6]}"); }, 9,
+         "meets the wall at Levels/Sketch.yaml:8 by 0.00"},
+        {"a wall turned askew",
+         [](Sketch& room) {
+             room.walls.push_back("{template: Blocks/Dojo/Wall, from: [-0.5, -0.5], to: [0.5, 0.5], at: [1, 7], "
+                                  "rotation: [0, 0, 30]}");
+         },
+         9, "sides run along the axes"},
+        {"bounds past the floor's underside", [](Sketch& room) { room.bounds = "[-3, -5, 3, 11]"; }, 2, "reach out to"},
+        {"bounds past the side wall", [](Sketch& room) { room.bounds = "[-3, -2, 6.5, 11]"; }, 2, "reach out to"},
+        {"a hero inside the ledge", [](Sketch& room) { room.hero = "[-1, 3.8]"; }, sound.HeroLine(),
+         "not inside a wall"},
+        {"a gap that only a turning block fills",
+         [](Sketch& room) {
+             room.walls[3] = "{template: Blocks/Dojo/Wall, from: [3, -0.5], to: [6, 9]}";
+             room.walls.push_back("{template: Blocks/Dojo/Wall, from: [2.5, 8.5], to: [6, 10.5], "
+                                  "components: [RotatableBlock]}");
+         },
+         sound.HeroLine() + 1, "get out"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fault);
+        Sketch room;
+        each.make(room);
+        const std::optional<std::string> complaint = Check(room.ToLevel());
+        if (each.line == 0) {
+            EXPECT_EQ(complaint, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(complaint);
+        EXPECT_TRUE(complaint->starts_with(fmt::format("Levels/Sketch.yaml:{}: expected", each.line))) << *complaint;
+        EXPECT_NE(complaint->find(each.says), std::string::npos) << *complaint;
+    }
+}
+
+TEST_F(RoomCheck, EveryShippedLevelIsASoundRoom)
+{
+    for (const std::string& name : AssetLibrary::Get().GetFiles().List()) {
+        if (!name.starts_with("Levels/Level"))
+            continue;
+        SCOPED_TRACE(name);
+        const Template& level = AssetLibrary::Get().Load<Template>(name);
+        EXPECT_NO_THROW(Managers::CheckRoom(level.GetPrototype(), *AssetLibrary::Get().GetFiles().Find(name)));
+    }
+}
+
+// The game itself must refuse a broken room, not only this check: it plays another level in its place.
+TEST(RoomCheckAtLoad, ABrokenFirstLevelIsNeverPlayed)
+{
+    Testing::Room room = Testing::Room::Dojo();
+    room.walls[4].to.y = room.walls[4].from.y + 0.2f;
+    const Testing::Arena arena(room, 60);
+    EXPECT_NE(Managers::LevelManager::Instance->currentLevel->GetObject().GetName(), "Level1");
+}
+
+} // namespace
