@@ -1,9 +1,15 @@
 #include "Tools/Driver/Bot.h"
 
+#include "Engine/Core/Names.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/LayerTable.h"
 #include "Scripts/AimController.h"
+#include "Scripts/Blocks/Laser.h"
 #include "Scripts/Characters/EnemyProperties/Boss.h"
-#include "Scripts/Managers/CharacterManager.h"
+#include "Scripts/Characters/Mafia/BossJetpackLaser.h"
+#include "Scripts/Constants.h"
+#include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/WeaponManager.h"
 #include "Scripts/Panels/TutorialPanel.h"
@@ -20,6 +26,7 @@ namespace {
 
 constexpr int FramesOfAim = 3;    ///< The aim line trails the finger by two frames.
 constexpr float StickOffset = 20; ///< Pixels from the first touch back to the middle of the aim's joystick.
+constexpr Vec2 Sinking{0, -0.3f}; ///< How far the hero may sink in the air while he aims.
 
 const Characters::Hero& GetHero()
 {
@@ -36,28 +43,32 @@ const Weapons::HeroWeapons::HeroWeapon& GetKunai()
     return WeaponManager::Instance->GetCurrentHeroWeapon();
 }
 
-/// The chests of the living enemies, the nearest first.
-std::vector<Vec2> FindEnemies()
+Vec2 GetKunaiPosition()
 {
-    std::vector<Vec2> chests;
-    for (const Ref<Characters::Enemy>& enemy : LevelManager::Instance->currentEnemies) {
-        if (enemy && !enemy->isDead)
-            chests.emplace_back(enemy->chest->GetPosition());
-    }
-    std::ranges::stable_sort(chests, {}, [](const Vec2& chest) { return glm::distance(chest, GetChest()); });
-    return chests;
+    return GetKunai().GetObject().GetPosition();
 }
 
-/// Where the globs in flight are: fired and not yet burst.
-std::vector<Vec2> FindGlobs()
+/// A shot in flight, fired and not yet ended, and who fired it.
+struct Shot {
+    const Weapons::EnemyWeapons::EnemyWeaponMissile* missile;
+    const Characters::Enemy* owner;
+    bool fromBoss;
+};
+
+bool IsBoss(const Characters::Enemy& enemy)
 {
-    std::vector<Vec2> globs;
+    return enemy.GetObject().GetComponentBelow<Characters::EnemyProperties::Boss>(Search::IncludeInactive) != nullptr;
+}
+
+std::vector<Shot> FindShots()
+{
+    std::vector<Shot> shots;
     for (const Ref<Characters::Enemy>& enemy : LevelManager::Instance->currentEnemies) {
         const auto* missile = enemy ? enemy->GetEnemyWeapon<Weapons::EnemyWeapons::EnemyWeaponMissile>() : nullptr;
         if (missile && missile->isRelease && !missile->isDestroy)
-            globs.emplace_back(missile->GetObject().GetPosition());
+            shots.push_back({missile, enemy.Get(), IsBoss(*enemy)});
     }
-    return globs;
+    return shots;
 }
 
 /// A living boss is behind his shield, or on his way to his next point: a throw now is wasted.
@@ -71,11 +82,44 @@ bool IsBossGuarded()
     });
 }
 
+/// A living boss sweeps the floor with a beam from his jetpack.
+bool IsSweptByBoss()
+{
+    return std::ranges::any_of(LevelManager::Instance->currentEnemies, [](const Ref<Characters::Enemy>& enemy) {
+        return enemy && !enemy->isDead && dynamic_cast<const Characters::Mafia::BossJetpackLaser*>(enemy.Get());
+    });
+}
+
+int CountLiving()
+{
+    return int(std::ranges::count_if(LevelManager::Instance->currentEnemies,
+                                     [](const Ref<Characters::Enemy>& enemy) { return enemy && !enemy->isDead; }));
+}
+
 /// A tutorial's card is up. Once closed it stays up in its corner, and after a retry it shows its close control again.
 bool IsTutorialCardUp()
 {
     const Ref<Level>& level = LevelManager::Instance ? LevelManager::Instance->currentLevel : nullptr;
     return level && level->GetObject().GetComponentBelow<Panels::TutorialPanel>() != nullptr;
+}
+
+/// Nothing harms the hero where he is, but his fall will end on spikes or pass through a beam; and the kunai, at
+/// `kunai`, is far enough off to get him clear.
+bool IsFallingIntoDanger(const RoomMap& room, const Vec2& kunai)
+{
+    constexpr float Clear = 1; // Units.
+    const Vec2 chest = GetChest();
+    return !room.FindDanger(chest) && !room.IsSafeLanding(chest) && glm::distance(kunai, chest) > Clear;
+}
+
+/// From `from` to `point`, as far as a kunai gets before a wall, and no further than `length`.
+Vec2 ReachToward(const RoomMap& room, const Vec2& from, const Vec2& direction, float length)
+{
+    for (float reach = length; reach > 0.3f; reach -= 0.25f) {
+        if (room.IsClear(from, from + direction * reach))
+            return from + direction * reach;
+    }
+    return from;
 }
 
 } // namespace
@@ -102,46 +146,155 @@ void Bot::Play(float seconds)
     _deadline = Clock::Get().GetRealTime() + seconds;
     CloseTutorialCard(_game);
     while (IsPlaying()) {
-        const std::vector<Vec2> globs = FindGlobs();
-        _dodged = _dodged && !globs.empty();
-        if (!_dodged && !globs.empty()) {
-            Dodge(globs.front());
+        if (const std::optional<Threat> threat = FindThreat()) {
+            Dodge(*threat);
         } else if (IsBossGuarded()) {
-            if (GetKunai().isGrabbed || GetHero().IsShooting())
-                _game.RunFrames(1);
+            constexpr float Close = 1.6f; // Units from a beam that sweeps: time to leave.
+            const RoomMap room;
+            const bool exposed = IsSweptByBoss() && !room.IsSheltered(GetChest());
+            if (GetKunai().isGrabbed && !GetHero().IsShooting() &&
+                (exposed || room.FindBeamDistance(GetChest()) < Close))
+                Flee();
+            else if (GetKunai().isGrabbed || GetHero().IsShooting() || !RoomMap().IsSafeLanding(GetKunaiPosition()))
+                RunFrame();
             else
                 GoToKunai();
         } else {
-            Vec2 target{0};
-            ThrowAt([&] { return target = ChooseTarget(); });
-            FollowKunai(target);
+            TakeTurn();
         }
     }
 }
 
-void Bot::Dodge(const Vec2& glob)
+void Bot::TakeTurn()
 {
-    _dodged = true;
+    // Plans are made from where the hero will throw, so he goes to the kunai first.
     if (!GetKunai().isGrabbed) {
-        GoToKunai();
+        GoToKunaiSafely();
         return;
     }
-    constexpr float Aside = 0.45f; // Seconds of game time for the kunai to get clear of the glob's blast.
-    constexpr float Room = 1.5f;   // Units of open space the throw needs beside the hero.
     const RoomMap room;
     const Vec2 chest = GetChest();
-    const Vec2 path = chest - glob;
-    Vec2 across = Normalized(Vec2{-path.y, path.x});
-    // Toward the middle of the level, where there is room, unless a wall stands that way.
-    if (across.x * (chest.x - room.GetBounds().GetCenter().x) > 0)
-        across = -across;
-    if (!room.IsClear(chest, chest + across * Room) && room.IsClear(chest, chest - across * Room))
-        across = -across;
-    const Vec2 aside = chest + across * Room;
-    ThrowAt([&] { return aside; });
-    const double end = Clock::Get().GetGameTime() + Aside;
+    // A throw that missed from here will miss again: a shield that turns it, a guess of a bounce gone wrong.
+    const auto isUntried = [&](const Vec2& direction) {
+        return std::ranges::none_of(_missed, [&](const std::pair<Vec2, Vec2>& missed) {
+            return glm::distance(missed.first, chest) < 0.3f && glm::dot(missed.second, direction) > 0.9995f;
+        });
+    };
+    Flight best = room.FindStraightThrow(chest, isUntried);
+    if (best.kills.empty())
+        best = room.FindBankShot(chest, isUntried);
+    if (!best.kills.empty()) {
+        const int living = CountLiving();
+        if (best.bounces == 0) {
+            // Straight throws follow their enemy as the hero sinks.
+            ThrowAlong([&] {
+                const Flight now = RoomMap().FindStraightThrow(GetChest(), isUntried);
+                return now.kills.empty() ? best.direction : now.direction;
+            });
+        } else {
+            ThrowAlong([&] { return best.direction; });
+        }
+        if (!FollowKill(best.kills, living))
+            _missed.emplace_back(chest, best.direction);
+        return;
+    }
+
+    // A place with a straight throw at an enemy, or at a bomb beside one, from there and from a little lower.
+    const auto isGoal = [&](const Vec2& place) {
+        return room.HasStraightThrow(place) && room.HasStraightThrow(place + Sinking);
+    };
+    const Vec2 stop = room.FindNextStop(chest, isGoal);
+    if (stop != chest) {
+        ThrowAt([&] { return stop; });
+        FollowTo(stop);
+        return;
+    }
+    // No safe way to a view from here: anywhere else that is safe, as far off as a throw goes.
+    const Vec2 away = FindSafePlace(room, chest, [&](const Vec2& place) { return glm::distance(place, chest); });
+    ThrowAt([&] { return away; });
+    FollowTo(away);
+}
+
+Vec2 Bot::FindSafePlace(const RoomMap& room, const Vec2& chest, const std::function<float(const Vec2&)>& rate)
+{
+    constexpr int Ways = 24;
+    constexpr float Furthest = 5;
+    Vec2 best = chest + Vec2{0, 1};
+    float bestRating = -std::numeric_limits<float>::max();
+    for (int way = 0; way < Ways; ++way) {
+        const float angle = glm::two_pi<float>() * float(way) / Ways;
+        const Vec2 place = ReachToward(room, chest, {std::cos(angle), std::sin(angle)}, Furthest);
+        if (const float rating = rate(place); place != chest && rating > bestRating && room.IsSafeLanding(place)) {
+            bestRating = rating;
+            best = place;
+        }
+    }
+    return best;
+}
+
+void Bot::Flee()
+{
+    constexpr float Patience = 0.3f; // Seconds of game time for the kunai to get clear.
+    const RoomMap room;
+    // Under a ledge, if a boss sweeps the floor; else as far from the beams as may be.
+    const bool swept = IsSweptByBoss();
+    const Vec2 away = FindSafePlace(room, GetChest(), [&](const Vec2& place) {
+        return (swept && room.IsSheltered(room.FindRest(place)) ? Physics::LongestRay : 0) +
+               room.FindBeamDistance(place);
+    });
+    ThrowAt([&] { return away; });
+    const double end = Clock::Get().GetGameTime() + Patience;
     while (IsPlaying() && Clock::Get().GetGameTime() < end)
-        _game.RunFrames(1);
+        RunFrame();
+    GoToKunai();
+}
+
+void Bot::Dodge(const Threat& threat)
+{
+    _dodged.insert(threat.shot);
+    const RoomMap room;
+    const Vec2 chest = GetChest();
+    // A shot ends at the first wall on its way, and may blow up there.
+    constexpr float Blast = 2.0f;
+    const auto wall =
+        Physics::Raycast(Vec3{threat.at, 0}, Vec3{threat.heading, 0}, LayerTable::Get().GetMask({Layer::Wall}));
+    const Vec2 blastAt = wall ? Vec2{wall->point} : threat.at + threat.heading * Physics::LongestRay;
+    const auto isClearOfShot = [&](const Vec2& place) {
+        const Vec2 ahead = place - threat.at;
+        const float along = glm::dot(ahead, threat.heading);
+        return (along < 0 || glm::length(ahead - threat.heading * along) > 1.1f) &&
+               glm::distance(place, blastAt) > Blast;
+    };
+    if (!GetKunai().isGrabbed) {
+        const Vec2 kunai = GetKunaiPosition();
+        if (isClearOfShot(kunai) && room.IsSafeLanding(kunai)) {
+            GoToKunai();
+            return;
+        }
+    }
+
+    constexpr float Room = 2.5f;      // Units aside, out of the blast of a shot that ends where he stood.
+    constexpr float Patience = 0.45f; // Seconds of game time for the kunai to get there.
+    const Vec2 across{-threat.heading.y, threat.heading.x};
+    // Toward the middle of the level first, where there is room.
+    const float inward = chest.x < room.GetBounds().GetCenter().x ? 1.0f : -1.0f;
+    const Vec2 first = across.x * inward >= 0 ? across : -across;
+    std::optional<Vec2> aside;
+    for (const Vec2& way : {first, -first, Normalized(first + Vec2{0, 1}), Normalized(-first + Vec2{0, 1}), Vec2{0, 1},
+                            -threat.heading}) {
+        const Vec2 place = ReachToward(room, chest, way, Room);
+        if (glm::distance(place, chest) > 0.9f && isClearOfShot(place) && room.IsSafeLanding(place)) {
+            aside = place;
+            break;
+        }
+    }
+    if (!aside)
+        aside = chest + first * Room;
+    ThrowAt([&] { return *aside; });
+    const double end = Clock::Get().GetGameTime() + Patience;
+    const float clear = glm::distance(*aside, chest) - 0.1f;
+    while (IsPlaying() && Clock::Get().GetGameTime() < end && glm::distance(GetKunaiPosition(), chest) < clear)
+        RunFrame();
     GoToKunai();
 }
 
@@ -149,81 +302,219 @@ void Bot::GoToKunai()
 {
     constexpr double Patience = 1; // Seconds of game time for the kunai to come back into the hand.
     while (IsPlaying() && GetHero().IsShooting())
-        _game.RunFrames(1);
+        RunFrame();
     if (!IsPlaying() || GetKunai().isGrabbed)
         return;
     if (Input::Get().IsPointerDown())
-        _game.Release();
+        Release();
     const Vec2 screen = Device::Get().GetScreenSize();
-    _game.Press(screen * Vec2{0.5f, 0.4f});
-    _game.Release();
+    Press(screen * Vec2{0.5f, 0.4f});
+    Release();
     const double end = Clock::Get().GetGameTime() + Patience;
     while (IsPlaying() && !GetKunai().isGrabbed && Clock::Get().GetGameTime() < end)
-        _game.RunFrames(1);
+        RunFrame();
 }
 
-bool Bot::IsUnmetGlobInFlight() const
+void Bot::GoToKunaiSafely()
 {
-    return !_dodged && !FindGlobs().empty();
+    constexpr float Still = 0.01f; // Units a frame: it has come to rest.
+    constexpr double Dark = 0.5;   // Seconds of game time since the beams went dark: long enough off to pass.
+    constexpr double Patience = 6; // Seconds of game time to wait for the way to clear.
+    const double start = Clock::Get().GetGameTime();
+    Vec2 last = GetKunaiPosition();
+    while (IsPlaying() && !GetKunai().isGrabbed && Clock::Get().GetGameTime() - start < Patience && !FindThreat()) {
+        const RoomMap room;
+        const Vec2 kunai = GetKunaiPosition();
+        const auto isBeam = [](const char* danger) { return danger && std::string_view(danger) == "a laser"; };
+        const bool inBeam = isBeam(room.FindDanger(kunai)) || isBeam(room.FindDanger(room.FindRest(kunai)));
+        const bool moving = glm::distance(kunai, last) > Still;
+        last = kunai;
+        // Into a beam only just after it has gone dark, and only to leave it with the next throw.
+        const bool passable = inBeam && _beamsDarkSince && Clock::Get().GetGameTime() - *_beamsDarkSince < Dark;
+        if (room.IsSafeLanding(kunai) || passable || (!moving && !inBeam))
+            break;
+        RunFrame();
+    }
+    GoToKunai();
+}
+
+std::optional<Bot::Threat> Bot::FindThreat() const
+{
+    constexpr float Width = 1.0f;   // Units either side of a shot's line that the hero is in its way.
+    constexpr float Warning = 1.6f; // Seconds ahead of a shot's arrival that the hero steps away.
+    const Vec2 chest = GetChest();
+    constexpr float Near = 2.0f; // Units: a shot this close is stepped away from again.
+    for (const Shot& shot : FindShots()) {
+        const Vec2 at = shot.missile->GetObject().GetPosition();
+        const bool dodged = _dodged.contains(shot.missile);
+        // Bosses' globs fall from on high: every one is stepped away from, and again if it comes near.
+        if (shot.fromBoss && (!dodged || glm::distance(at, chest) < Near))
+            return Threat{shot.missile, at, Normalized(chest - at)};
+        const auto seen = _shotsSeen.find(shot.missile);
+        if (seen == _shotsSeen.end())
+            continue;
+        const Vec2 step = seen->second.step;
+        const float speed = glm::length(step) / std::max(seen->second.time, 1e-4f);
+        if (speed < 0.1f)
+            continue;
+        const Vec2 heading = Normalized(step);
+        const Vec2 ahead = chest - at;
+        const float along = glm::dot(ahead, heading);
+        if (along > 0 && glm::length(ahead - heading * along) < Width && along / speed < Warning)
+            return Threat{shot.missile, at, heading};
+    }
+    return std::nullopt;
 }
 
 void Bot::ThrowAt(const std::function<Vec2()>& getTarget)
 {
+    ThrowAlong([&] { return getTarget() - GetChest(); });
+}
+
+void Bot::ThrowAlong(const std::function<Vec2()>& getDirection)
+{
     while (IsPlaying() && GetHero().IsShooting())
-        _game.RunFrames(1);
+        RunFrame();
     if (Input::Get().IsPointerDown())
-        _game.Release();
+        Release();
 
     // Far from the hero, so that it is plain where the middle of the joystick will be.
     const Vec2 screen = Device::Get().GetScreenSize();
     const Vec2 chest = Camera::Main()->WorldToScreen(GetChest());
     const Vec2 touch = screen * Vec2{0.5f, chest.y < screen.y / 2 ? 0.68f : 0.32f};
     const Vec2 stick = touch - Normalized(touch - chest) * StickOffset;
-    _game.Press(touch);
+    Press(touch);
     while (IsPlaying() && !GetKunai().isGrabbed)
-        _game.RunFrames(1);
+        RunFrame();
 
     // Once begun an aim is finished, even past the deadline: letting go throws the kunai anyway.
-    for (int frame = 0; frame < FramesOfAim && CanPlay(); ++frame)
-        _game.Move(stick + Normalized(getTarget() - GetChest()) * screen.x * 0.4f);
-    _game.Release();
+    for (int frame = 0; frame < FramesOfAim && CanPlay(); ++frame) {
+        _game.Move(stick + Normalized(getDirection()) * screen.x * 0.4f);
+        Watch();
+    }
+    Release();
     ++_throws;
     while (IsPlaying() && GetHero().IsShooting())
-        _game.RunFrames(1);
+        RunFrame();
 }
 
-Vec2 Bot::ChooseTarget()
+bool Bot::FollowKill(const std::vector<int>& kills, int living)
 {
-    const RoomMap room;
-    const std::vector<Vec2> enemies = FindEnemies();
-    const auto findInSight = [&](const Vec2& from) {
-        return std::ranges::find_if(enemies, [&](const Vec2& enemy) { return room.IsClear(from, enemy); });
-    };
-    if (const auto enemy = findInSight(GetChest()); enemy != enemies.end())
-        return *enemy;
+    constexpr double Patience = 2.5; // Seconds of game time for the kills to be done.
+    constexpr double Settling = 2.5; // More of them for the kunai to come to a safe place, or to rest.
+    constexpr float Still = 0.02f;   // Units a frame: it has come to rest.
+    constexpr float Ahead = 0.12f;   // Seconds of flight.
+    const int expected = living - int(kills.size());
+    const double start = Clock::Get().GetGameTime();
+    // A boss is not killed by one hit: he shields himself.
+    const auto done = [&] { return CountLiving() <= expected || IsBossGuarded(); };
+    while (IsPlaying() && !done() && Clock::Get().GetGameTime() - start < Patience && !FindThreat()) {
+        RunFrame();
+        // A hero who is falling toward spikes or a beam follows as soon as the kunai is somewhere better.
+        if (const RoomMap room; room.IsSafeLanding(GetKunaiPosition()) && IsFallingIntoDanger(room, GetKunaiPosition()))
+            return done();
+    }
+    const bool killed = done();
 
-    // The hero sinks while he aims, so a place is good only if the view from a little lower is clear too.
-    constexpr Vec2 Sinking{0, -0.3f};
-    return room.FindNextStop(GetChest(), [&](const Vec2& place) {
-        return findInSight(place) != enemies.end() && findInSight(place + Sinking) != enemies.end();
-    });
+    // Then the hero follows before the kunai leaves the last safe place on its way, or once it has found one.
+    const double settle = Clock::Get().GetGameTime();
+    Vec2 last = GetKunaiPosition();
+    bool wasSafe = false;
+    while (IsPlaying() && !GetKunai().isGrabbed && Clock::Get().GetGameTime() - settle < Settling && !FindThreat()) {
+        RunFrame();
+        const Vec2 now = GetKunaiPosition();
+        const Vec2 soon = now + (now - last) / std::max(float(Clock::Get().GetDeltaTime()), 1e-4f) * Ahead;
+        const RoomMap room;
+        const bool safe = room.IsSafeLanding(now);
+        if (glm::distance(now, last) < Still || (safe && (wasSafe || !room.IsSafeLanding(soon))))
+            break;
+        wasSafe = safe;
+        last = now;
+    }
+    return killed;
 }
 
-void Bot::FollowKunai(const Vec2& target)
+void Bot::FollowTo(const Vec2& target)
 {
     constexpr double Patience = 0.1; // Seconds of game time without getting nearer: it has passed, or bounced.
     constexpr float Arrived = 0.12f;
     float nearest = std::numeric_limits<float>::max();
     double lastGain = Clock::Get().GetGameTime();
-    while (IsPlaying() && nearest > Arrived && Clock::Get().GetGameTime() - lastGain < Patience &&
-           !IsUnmetGlobInFlight()) {
-        _game.RunFrames(1);
-        if (const float distance = glm::distance(Vec2{GetKunai().GetObject().GetPosition()}, target);
-            distance < nearest) {
+    while (IsPlaying() && nearest > Arrived && Clock::Get().GetGameTime() - lastGain < Patience && !FindThreat()) {
+        RunFrame();
+        if (const RoomMap room; room.IsSafeLanding(GetKunaiPosition()) && IsFallingIntoDanger(room, GetKunaiPosition()))
+            return;
+        if (const float distance = glm::distance(GetKunaiPosition(), target); distance < nearest) {
             nearest = distance;
             lastGain = Clock::Get().GetGameTime();
         }
     }
+}
+
+void Bot::RunFrame()
+{
+    _game.RunFrames(1);
+    Watch();
+}
+
+void Bot::Press(const Vec2& pixel)
+{
+    _game.Press(pixel);
+    Watch();
+}
+
+void Bot::Release()
+{
+    _game.Release();
+    Watch();
+}
+
+void Bot::Watch()
+{
+    if (!LevelManager::Instance || !LevelManager::Instance->currentHero || !LevelManager::Instance->currentLevel)
+        return;
+    const std::vector<Shot> shots = FindShots();
+    std::map<const void*, Sighting> seen;
+    for (const Shot& shot : shots) {
+        const auto last = _shotsSeen.find(shot.missile);
+        const Vec2 at = shot.missile->GetObject().GetPosition();
+        const Vec2 step = last == _shotsSeen.end() ? Vec2{0} : at - last->second.position;
+        seen[shot.missile] = {at, step, float(Clock::Get().GetDeltaTime())};
+    }
+    _shotsSeen = std::move(seen);
+    const auto lasers = World::Get().GetRoot().GetComponentsBelow<Blocks::Laser>();
+    const bool dark = !lasers.empty() && std::ranges::none_of(lasers, [](const auto& laser) { return laser->IsOn(); });
+    if (!dark)
+        _beamsDarkSince.reset();
+    else if (!_beamsDarkSince)
+        _beamsDarkSince = Clock::Get().GetGameTime();
+    std::erase_if(_dodged, [&](const void* shot) { return !_shotsSeen.contains(shot); });
+
+    if (!_ending.empty() || !GetHero().isDead)
+        return;
+    const Vec2 chest = GetChest();
+    if (const char* danger = RoomMap().FindDanger(chest))
+        _ending = std::string("killed by ") + danger;
+    for (const Shot& shot : shots) {
+        if (_ending.empty() && glm::distance(Vec2{shot.missile->GetObject().GetPosition()}, chest) < 1.5f)
+            _ending = "shot by " + NameOf(typeid(*shot.owner));
+    }
+    if (_ending.empty())
+        _ending = "killed";
+}
+
+std::string Bot::DescribeEnding() const
+{
+    if (!_ending.empty())
+        return _ending;
+    if (GameManager::Instance && GameManager::Instance->finishLevel)
+        return "won";
+    std::string left;
+    for (const Ref<Characters::Enemy>& enemy : LevelManager::Instance->currentEnemies) {
+        if (enemy && !enemy->isDead)
+            left += (left.empty() ? "" : ", ") + NameOf(typeid(*enemy));
+    }
+    return "out of time, left " + left;
 }
 
 bool Bot::IsPlaying() const

@@ -41,7 +41,8 @@ void SaveScreenshot(Playtest& game, std::istringstream& words)
     }
 }
 
-void Execute(Playtest& game, const std::string& command, std::istringstream& words)
+/// Gives what the command has to add to the state: the bot's tally after `play`.
+nlohmann::ordered_json Execute(Playtest& game, const std::string& command, std::istringstream& words)
 {
     if (command == "frames") {
         int count = 0;
@@ -67,11 +68,18 @@ void Execute(Playtest& game, const std::string& command, std::istringstream& wor
     } else if (command == "play") {
         float seconds = 0;
         Read(words, "play SECONDS", seconds);
+        Bot::CloseTutorialCard(game);
         Expect(Bot::CanPlay(), "there is no attempt to play");
-        Bot(game).Play(seconds);
+        Bot bot(game);
+        const double start = Engine::Clock::Get().GetRealTime();
+        bot.Play(seconds);
+        // Seconds of the unscaled clock: the time that a player would have spent.
+        const double spent = std::round((Engine::Clock::Get().GetRealTime() - start) * 100) / 100;
+        return {{"bot", {{"throws", bot.CountThrows()}, {"seconds", spent}, {"ending", bot.DescribeEnding()}}}};
     } else {
         throw BadCommand("expected frames, press, move, release, tap, pause, resume, shot or play");
     }
+    return {};
 }
 
 } // namespace
@@ -81,12 +89,16 @@ nlohmann::ordered_json RunCommand(Playtest& game, const std::string& line)
     std::istringstream words(line);
     std::string command;
     words >> command;
+    nlohmann::ordered_json more;
     try {
-        Execute(game, command, words);
+        more = Execute(game, command, words);
     } catch (const BadCommand& error) {
         return {{"error", error.what()}};
     }
-    return DescribeState(game.TakeCost());
+    nlohmann::ordered_json state = DescribeState(game.TakeCost());
+    if (more.is_object())
+        state.update(more);
+    return state;
 }
 
 } // namespace Driver

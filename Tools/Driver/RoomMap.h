@@ -7,26 +7,99 @@
 
 namespace Driver {
 
-/// The walls of a level as the bot sees them, and the ways between them.
+/// A box in the plane of play that may be turned: a wall, a block on the move, a shield.
+struct Slab {
+    Engine::Vec2 center{0};
+    Engine::Vec2 across{1, 0}; ///< Its own x axis, of unit length.
+    Engine::Vec2 half{0};
+
+    Engine::Vec2 ToLocal(const Engine::Vec2& point) const;
+    bool Contains(const Engine::Vec2& point, float margin = 0) const;
+    /// The segment passes within `margin` of the box.
+    bool IsCrossed(const Engine::Vec2& from, const Engine::Vec2& to, float margin = 0) const;
+    /// The outward normal of the face nearest to a point.
+    Engine::Vec2 GetNormal(const Engine::Vec2& point) const;
+    bool Overlaps(const Engine::Rect& rect) const;
+    /// The axis-aligned box round it.
+    Engine::Rect GetRect() const;
+};
+
+/// An enemy as the bot sees it.
+struct Foe {
+    Engine::Vec2 chest{0};
+    Engine::Rect body;   ///< Its collider's bounds.
+    bool ranged = false; ///< It throws or shoots at a hero in view.
+    bool boss = false;
+};
+
+/// A bomb that has not gone off.
+struct BombSite {
+    Engine::Vec2 middle{0}; ///< Of its blast.
+    Engine::Vec2 touch{0};  ///< Of its body, where the kunai sets it off.
+    bool deadly = false;    ///< Its blast kills the hero too.
+
+    /// Its blast would kill the foe.
+    bool Reaches(const Foe& foe) const;
+};
+
+/// What one throw would do, as far as the bot can tell: a straight flight and then, after the first bounce, a fall.
+struct Flight {
+    std::vector<int> kills; ///< Indices into the foes, in the order struck.
+    int bounces = 0;        ///< Before the last kill.
+    bool killsHero = false; ///< It sets off a bomb too near him.
+    float reach = 0;        ///< Units flown to the last kill.
+    Engine::Vec2 direction{0};
+};
+
+/// The level as the bot sees it in one frame: the walls where they are now, the shields, the crates, the bombs, and
+/// what kills the hero where he stands or lands.
 class RoomMap {
 public:
     /// Looks at the running level.
     RoomMap();
 
-    /// A kunai would get from one point to the other without touching a wall.
+    /// A kunai would get from one point to the other without touching a wall or a shield. Crates it goes through.
     bool IsClear(const Engine::Vec2& from, const Engine::Vec2& to) const;
-    /// The furthest point that one throw reaches along the shortest way to a place that `isGoal` accepts.
+    /// The furthest safe point that one throw reaches along the shortest way to a place that `isGoal` accepts.
     /// Gives `from` when there is no way.
     Engine::Vec2 FindNextStop(const Engine::Vec2& from, const std::function<bool(const Engine::Vec2&)>& isGoal) const;
+    /// A hero who arrives at `chest` would come to rest without falling onto spikes, into a beam or into reach of a
+    /// blow.
+    bool IsSafeLanding(const Engine::Vec2& chest) const;
+    /// Where a hero let go at `chest` comes to rest: straight down, on the first floor beneath.
+    Engine::Vec2 FindRest(const Engine::Vec2& chest) const;
+    /// What would kill a hero standing at `chest`: "spikes", "a laser", "a blow", or null when nothing would.
+    const char* FindDanger(const Engine::Vec2& chest) const;
+    /// A ledge hangs low over a hero standing at `chest`, out of the way of a beam swept along the floor from above.
+    bool IsSheltered(const Engine::Vec2& chest) const;
+    /// How far a point is from the nearest beam, lit or not; very far when there is none.
+    float FindBeamDistance(const Engine::Vec2& point) const;
+    /// A throw from `from` along `direction`.
+    Flight Follow(const Engine::Vec2& from, const Engine::Vec2& direction) const;
+    /// The straight throw at an enemy or a bomb that kills the most, among the directions that `isAllowed` lets it
+    /// try, and no kills when there is none.
+    Flight FindStraightThrow(const Engine::Vec2& from, const std::function<bool(const Engine::Vec2&)>& isAllowed) const;
+    /// A straight throw from there would reach an enemy, or a bomb among enemies that is far enough off.
+    bool HasStraightThrow(const Engine::Vec2& from) const;
+    /// A throw off one wall or two that kills, in the middle of the widest spread of aim that kills the same, among the
+    /// directions that `isAllowed` lets it try. Bosses move and shield themselves, and are not banked at.
+    Flight FindBankShot(const Engine::Vec2& from, const std::function<bool(const Engine::Vec2&)>& isAllowed) const;
 
-    /// The level's bounds.
     const Engine::Rect& GetBounds() const { return _bounds; }
+    const std::vector<Foe>& GetFoes() const { return _foes; }
 
 private:
     bool HasRoomForHero(const Engine::Vec2& chest) const;
+    bool IsDangerous(const Engine::Rect& body) const;
 
     Engine::Rect _bounds;
-    std::vector<Engine::Rect> _walls;
+    std::vector<Slab> _walls;  ///< What stops the hero.
+    std::vector<Slab> _blocks; ///< What turns the kunai: the walls without the crates, and the shields.
+    std::vector<Foe> _foes;
+    std::vector<BombSite> _bombs; ///< Those that have not gone off.
+    std::vector<Engine::Rect> _spikes;
+    std::vector<Engine::Rect> _blows;                          ///< The reach of melee attacks.
+    std::vector<std::pair<Engine::Vec2, Engine::Vec2>> _beams; ///< Lit or not: a dark one lights again.
 };
 
 } // namespace Driver

@@ -3,6 +3,7 @@
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Tests/Support/Arena.h"
+#include "Tools/Driver/RoomMap.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,136 @@ TEST(Bot, BeatsEveryBoss)
         EXPECT_LT(took, Enough);
         std::printf("level %d: %d throws, %.1f s of game time\n", level, bot.CountThrows(), took);
     }
+}
+
+/// One placement in a room of the test's own, as a line of YAML.
+std::string Place(std::string_view templateName, Vec2 at, std::string_view more = {})
+{
+    return fmt::format("  - {{template: {}, at: [{}, {}]{}{}}}\n", templateName, at.x, at.y, more.empty() ? "" : ", ",
+                       more);
+}
+
+/// The spikes along the whole floor of the dojo room.
+std::string SpikedFloor()
+{
+    std::string spikes;
+    for (float x = -3.5f; x <= 3.5f; ++x)
+        spikes += Place("Hazards/SpikeTrap", {x, 0});
+    return spikes;
+}
+
+bool IsWon()
+{
+    return Managers::GameManager::Instance->finishLevel && !Managers::LevelManager::Instance->currentHero->isDead &&
+           std::ranges::all_of(Managers::LevelManager::Instance->currentEnemies,
+                               [](const Ref<Characters::Enemy>& enemy) { return enemy->isDead; });
+}
+
+TEST(Bot, WinsRoomsOfEachDangerWithoutDying)
+{
+    struct Case {
+        const char* name;
+        Room room;
+        Vec2 hero;
+        std::string placements;
+        int mostThrows;
+    };
+    // Above the low ledge of the dojo room, where a straight throw from below is stopped by the free ledge.
+    constexpr Vec2 HighLedge{1.5f, 7};
+    const Case cases[] = {
+        {"a shield turned to the hero",
+         Room::Hall(),
+         {-6.5f, 0},
+         Place("Characters/Gangster/ShieldGangster", {3, 0}, "facing: left"),
+         6},
+        {"a crate in the way",
+         Room::Hall(),
+         {-6.5f, 0},
+         Place("Hazards/WoodBox", {-2, 0}) + Place("Characters/HarmLessEnemy", {3, 0}),
+         1},
+        {"a bomb among three",
+         Room::Hall(),
+         {-6.5f, 0},
+         Place("Hazards/Bomb", {2, 0}) + Place("Characters/HarmLessEnemy", {1.2f, 0}) +
+             Place("Characters/HarmLessEnemy", {2.8f, 0}) + Place("Characters/HarmLessEnemy", {2, 1.6f}),
+         2},
+        {"a deadly bomb beside the hero",
+         Room::Hall(),
+         {-6.5f, 0},
+         Place("Hazards/DeadlyBomb", {-5.5f, 0}) + Place("Characters/HarmLessEnemy", {3, 0}),
+         6},
+        {"a ranger who sees the hero",
+         Room::Hall(),
+         {-6.5f, 0},
+         Place("Characters/Ninja/RangerNinja", {5, 0}, "facing: left"),
+         3},
+        {"spikes over the whole floor",
+         Room::Dojo(),
+         {-3, 3.5f},
+         SpikedFloor() + Place("Characters/HarmLessEnemy", HighLedge),
+         8},
+        {"a beam across the room",
+         Room::Dojo(),
+         {-3, 0},
+         Place("Hazards/Laser", {-3.7f, 5}, "cycle: 2") + Place("Characters/HarmLessEnemy", HighLedge),
+         8},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Room room = each.room;
+        room.hero = each.hero;
+        room.extra = each.placements;
+        Arena arena(room, 60);
+        Driver::Bot bot(arena.GetGame());
+        bot.Play(60);
+        EXPECT_TRUE(IsWon()) << bot.DescribeEnding();
+        EXPECT_LE(bot.CountThrows(), each.mostThrows);
+    }
+}
+
+TEST(Bot, KnowsWhereALandingKills)
+{
+    Room room = Room::Dojo();
+    room.hero = {-3.5f, 3.5f};
+    room.extra = SpikedFloor() + Place("Hazards/Laser", {-3.7f, 5.8f}, "cycle: 2") +
+                 Place("Characters/Mafia/ShieldBatonMafia", {-1, 3.5f}, "facing: left");
+    Arena arena(room, 60);
+    const Driver::RoomMap map;
+    struct Case {
+        const char* name;
+        Vec2 chest;
+        bool safe;
+    };
+    for (const Case& each : {
+             Case{"on the low ledge, out of reach", {-3.5f, 3.95f}, true},
+             Case{"within reach of the baton", {-1.6f, 3.95f}, false},
+             Case{"over the spikes", {0, 2}, false},
+             Case{"in the beam", {0, 5.8f}, false},
+             Case{"above the beam with nothing beneath", {0, 9}, false},
+             Case{"on the ledge above the beam", {1.5f, 7.45f}, true},
+         }) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(map.IsSafeLanding(each.chest), each.safe);
+    }
+}
+
+TEST(Bot, ABankShotThatItFindsKillsWhereNoStraightThrowCan)
+{
+    // A pillar from the floor stands between the hero and the enemy; the way round is off the ceiling.
+    Room room = Room::Hall();
+    room.walls.push_back({{-1, -0.5f}, {-0.5f, 4.5f}});
+    room.hero = {-5, 0};
+    room.extra = Place("Characters/HarmLessEnemy", {2.5f, 0});
+    Arena arena(room, 60);
+    const Driver::RoomMap map;
+    const Vec2 chest = arena.GetChest();
+    const auto any = [](const Vec2&) { return true; };
+    ASSERT_TRUE(map.FindStraightThrow(chest, any).kills.empty());
+    const Driver::Flight bank = map.FindBankShot(chest, any);
+    ASSERT_EQ(bank.kills.size(), 1U);
+    EXPECT_GE(bank.bounces, 1);
+    arena.Throw(bank.direction);
+    EXPECT_GE(arena.RunUntil(IsWon, 3), 0);
 }
 
 TEST(Bot, TheSameSeedAndInputGiveTheSameRun)

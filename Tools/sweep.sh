@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The bot plays every level at several seeds, screen shapes and frame rates, in parallel, and prints a table for
+# each level (won, or how it was lost; throws; seconds) and a line for each map.
+#
+#   Tools/sweep.sh [--levels 1-42] [--seeds 1,2,3] [--fps 30,60] [--sizes 540x1170,720x960,500x1170] [--jobs 2]
+#                  [--driver build/blinkblade-drive] [--limit 120] [--json FILE]
+#
+# It exits with 1 when any run was not won.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exec python3 - "$@" <<'PYTHON'
+import argparse
+import concurrent.futures
+import json
+import os
+import subprocess
+import sys
+
+MAP_LEVELS = 6
+MAPS = ["bamboo dojo", "lantern rooftops", "snow temple", "harbour", "neon alley", "casino tower", "storm foundry"]
+
+
+def numbers(text):
+    """'1-6,12' is 1 to 6 and 12."""
+    found = []
+    for part in text.split(","):
+        first, _, last = part.partition("-")
+        found.extend(range(int(first), int(last or first) + 1))
+    return found
+
+
+parser = argparse.ArgumentParser(prog="Tools/sweep.sh", description="The bot plays the campaign.")
+parser.add_argument("--levels", type=numbers, default=numbers("1-42"))
+parser.add_argument("--seeds", type=numbers, default=[1, 2, 3])
+parser.add_argument("--fps", type=numbers, default=[30, 60])
+parser.add_argument("--sizes", type=lambda text: text.split(","), default=["540x1170", "720x960", "500x1170"])
+parser.add_argument("--jobs", type=int, default=2, help="games at once")
+parser.add_argument("--driver", default="build/blinkblade-drive")
+parser.add_argument("--limit", type=float, default=120, help="real seconds that the bot may take over one level")
+parser.add_argument("--json", help="also write every run to this file, one line each")
+options = parser.parse_args(sys.argv[1:])
+
+
+def play(level, seed, fps, size):
+    """One attempt from a save at `level`, through the app-open advertisement and the home screen."""
+    commands = ["frames 300", "tap Ad/Close", "frames 30", "tap Home/Play", "frames 20", f"play {options.limit}"]
+    run = {"level": level, "seed": seed, "fps": fps, "size": size}
+    try:
+        answer = subprocess.run([options.driver, "--level", str(level), "--seed", str(seed), "--fps", str(fps),
+                                 "--size", size], input="\n".join(commands) + "\n", capture_output=True, text=True,
+                                timeout=options.limit * 3 + 60)
+    except subprocess.TimeoutExpired:
+        return run | {"result": "hung"}
+    lines = [json.loads(line) for line in answer.stdout.splitlines() if line.startswith("{")]
+    last = lines[-1] if lines else {}
+    if "bot" not in last:
+        failure = last.get("error") or (answer.stderr.strip().splitlines() or ["no answer"])[-1]
+        return run | {"result": "never played: " + failure}
+    alive = [enemy["type"] for enemy in last.get("enemies", []) if not enemy["dead"]]
+    hero = last.get("hero") or {}
+    won = last.get("finished") and not hero.get("dead") and not alive
+    return run | {"result": "won" if won else last["bot"]["ending"], "throws": last["bot"]["throws"],
+                  "seconds": last["bot"]["seconds"], "left": alive}
+
+
+runs = [(level, seed, fps, size) for level in options.levels for size in options.sizes for fps in options.fps
+        for seed in options.seeds]
+with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
+    results = list(pool.map(lambda run: play(*run), runs))
+if options.json:
+    with open(options.json, "w") as out:
+        out.writelines(json.dumps(result) + "\n" for result in results)
+
+
+def span(values, unit=""):
+    return f"{min(values):g}-{max(values):g}{unit}" if values else "-"
+
+
+by_level = {}
+for result in results:
+    by_level.setdefault(result["level"], []).append(result)
+print(f"{len(runs)} runs: levels {span(options.levels)}, seeds {options.seeds}, {options.fps} fps, {options.sizes}")
+for level, played in by_level.items():
+    won = [run for run in played if run["result"] == "won"]
+    print(f"\nlevel {level}: won {len(won)} of {len(played)}, throws {span([run['throws'] for run in won])}, "
+          f"{span([run['seconds'] for run in won], ' s')}")
+    for run in played:
+        if run["result"] != "won":
+            detail = f", {run.get('throws', '?')} throws, {run.get('seconds', '?')} s" if "throws" in run else ""
+            print(f"  {run['size']:>9} {run['fps']:>3} fps seed {run['seed']}: {run['result']}{detail}")
+
+print("\nmaps")
+for index, name in enumerate(MAPS):
+    levels = range(index * MAP_LEVELS + 1, (index + 1) * MAP_LEVELS + 1)
+    played = [run for level in levels for run in by_level.get(level, [])]
+    if not played:
+        continue
+    won = [run for run in played if run["result"] == "won"]
+    cells = []
+    for level in levels:
+        mine = [run for run in won if run["level"] == level]
+        if level in by_level:
+            seconds = sorted(run["seconds"] for run in mine)
+            middle = f"{seconds[len(seconds) // 2]:g} s" if seconds else "lost"
+            throws = sorted(run["throws"] for run in mine)
+            cells.append(f"{level}: {middle}, {throws[len(throws) // 2] if throws else '-'} throws")
+    print(f"  {name:<16} won {len(won)}/{len(played)} | " + " | ".join(cells))
+sys.exit(0 if all(run["result"] == "won" for run in results) else 1)
+PYTHON
