@@ -18,6 +18,8 @@ public:
     void Explosion();
 
     bool HasExploded() const { return _explosion; }
+    /// Its blast kills the hero as well as his enemies.
+    bool KillsHero() const { return killHero; }
 
 private:
     void OnCreate() override;

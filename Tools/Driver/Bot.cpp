@@ -5,7 +5,6 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/LayerTable.h"
 #include "Scripts/AimController.h"
-#include "Scripts/Blocks/Laser.h"
 #include "Scripts/Characters/EnemyProperties/Boss.h"
 #include "Scripts/Characters/Mafia/BossJetpackLaser.h"
 #include "Scripts/Constants.h"
@@ -103,13 +102,37 @@ bool IsTutorialCardUp()
     return level && level->GetObject().GetComponentBelow<Panels::TutorialPanel>() != nullptr;
 }
 
-/// Nothing harms the hero where he is, but his fall will end on spikes or pass through a beam; and the kunai, at
-/// `kunai`, is far enough off to get him clear.
+/// The hero is within reach of a blow, or nothing harms him where he is but his fall, or the kick of his throw, will
+/// take him onto spikes, into a beam or within reach of a blow; and the kunai, at `kunai`, is far enough off to get him
+/// clear.
 bool IsFallingIntoDanger(const RoomMap& room, const Vec2& kunai)
 {
-    constexpr float Clear = 1; // Units.
+    constexpr float Clear = 1;      // Units.
+    constexpr float Drag = 1.7f;    // The share of his speed that he loses a second in the air.
+    constexpr float Footing = 0.3f; // Units short of a wall that the kick of a throw carries him.
     const Vec2 chest = GetChest();
-    return !room.FindDanger(chest) && !room.IsSafeLanding(chest) && glm::distance(kunai, chest) > Clear;
+    // The kick of his own throw carries him on sideways, perhaps into the reach of a blow.
+    const RigidBody* body = GetHero().GetRigidBody();
+    const float drift = body ? body->GetVelocity().x / Drag : 0;
+    Vec2 landing = chest;
+    for (float way = drift; std::abs(way) > Footing; way -= std::copysign(Footing, way)) {
+        if (room.IsClear(chest, chest + Vec2{way, 0})) {
+            landing = chest + Vec2{way - std::copysign(Footing, way), 0};
+            break;
+        }
+    }
+    const bool safe = room.IsSafeLanding(chest, Timing::Now) && room.IsSafeLanding(landing, Timing::Now);
+    // Already within reach of a blow, he goes before it lands; a beam's path he leaves by its own clock.
+    const char* danger = room.FindDanger(chest);
+    const bool struck = danger && std::string_view(danger) == "a blow";
+    return (struck || (!danger && !safe)) && glm::distance(kunai, chest) > Clear;
+}
+
+/// How fast the hero is moving, in units a second.
+Vec2 GetVelocity()
+{
+    const RigidBody* body = GetHero().GetRigidBody();
+    return body ? Vec2{body->GetVelocity()} : Vec2{0};
 }
 
 /// From `from` to `point`, as far as a kunai gets before a wall, and no further than `length`.
@@ -150,12 +173,13 @@ void Bot::Play(float seconds)
             Dodge(*threat);
         } else if (IsBossGuarded()) {
             constexpr float Close = 1.6f; // Units from a beam that sweeps: time to leave.
-            const RoomMap room;
+            const RoomMap room(&_beamClock);
             const bool exposed = IsSweptByBoss() && !room.IsSheltered(GetChest());
             if (GetKunai().isGrabbed && !GetHero().IsShooting() &&
                 (exposed || room.FindBeamDistance(GetChest()) < Close))
                 Flee();
-            else if (GetKunai().isGrabbed || GetHero().IsShooting() || !RoomMap().IsSafeLanding(GetKunaiPosition()))
+            else if (GetKunai().isGrabbed || GetHero().IsShooting() ||
+                     !room.IsSafeLanding(GetKunaiPosition(), Timing::Now))
                 RunFrame();
             else
                 GoToKunai();
@@ -172,13 +196,18 @@ void Bot::TakeTurn()
         GoToKunaiSafely();
         return;
     }
-    const RoomMap room;
+    const RoomMap room(&_beamClock);
     const Vec2 chest = GetChest();
-    // A throw that missed from here will miss again: a shield that turns it, a guess of a bounce gone wrong.
+    // A throw that missed from here will miss again: a shield that turns it, a guess of a bounce gone wrong. And one
+    // whose kick carries the hero into a beam's path as it lights is not worth its kill.
+    constexpr float Kick = 4;        // Units a second of the throw's recoil, against it.
+    constexpr float KickTime = 0.8f; // Seconds of game time that it carries him before the next teleport.
+    const Vec2 velocity = GetVelocity();
     const auto isUntried = [&](const Vec2& direction) {
-        return std::ranges::none_of(_missed, [&](const std::pair<Vec2, Vec2>& missed) {
+        const bool missed = std::ranges::any_of(_missed, [&](const std::pair<Vec2, Vec2>& missed) {
             return glm::distance(missed.first, chest) < 0.3f && glm::dot(missed.second, direction) > 0.9995f;
         });
+        return !missed && !room.IsLitSoon(chest, velocity - Normalized(direction) * Kick, KickTime);
     };
     Flight best = room.FindStraightThrow(chest, isUntried);
     if (best.kills.empty())
@@ -188,7 +217,7 @@ void Bot::TakeTurn()
         if (best.bounces == 0) {
             // Straight throws follow their enemy as the hero sinks.
             ThrowAlong([&] {
-                const Flight now = RoomMap().FindStraightThrow(GetChest(), isUntried);
+                const Flight now = RoomMap(&_beamClock).FindStraightThrow(GetChest(), isUntried);
                 return now.kills.empty() ? best.direction : now.direction;
             });
         } else {
@@ -235,7 +264,7 @@ Vec2 Bot::FindSafePlace(const RoomMap& room, const Vec2& chest, const std::funct
 void Bot::Flee()
 {
     constexpr float Patience = 0.3f; // Seconds of game time for the kunai to get clear.
-    const RoomMap room;
+    const RoomMap room(&_beamClock);
     // Under a ledge, if a boss sweeps the floor; else as far from the beams as may be.
     const bool swept = IsSweptByBoss();
     const Vec2 away = FindSafePlace(room, GetChest(), [&](const Vec2& place) {
@@ -252,7 +281,7 @@ void Bot::Flee()
 void Bot::Dodge(const Threat& threat)
 {
     _dodged.insert(threat.shot);
-    const RoomMap room;
+    const RoomMap room(&_beamClock);
     const Vec2 chest = GetChest();
     // A shot ends at the first wall on its way, and may blow up there.
     constexpr float Blast = 2.0f;
@@ -267,7 +296,7 @@ void Bot::Dodge(const Threat& threat)
     };
     if (!GetKunai().isGrabbed) {
         const Vec2 kunai = GetKunaiPosition();
-        if (isClearOfShot(kunai) && room.IsSafeLanding(kunai)) {
+        if (isClearOfShot(kunai) && room.IsSafeLanding(kunai, Timing::Now)) {
             GoToKunai();
             return;
         }
@@ -283,7 +312,7 @@ void Bot::Dodge(const Threat& threat)
     for (const Vec2& way : {first, -first, Normalized(first + Vec2{0, 1}), Normalized(-first + Vec2{0, 1}), Vec2{0, 1},
                             -threat.heading}) {
         const Vec2 place = ReachToward(room, chest, way, Room);
-        if (glm::distance(place, chest) > 0.9f && isClearOfShot(place) && room.IsSafeLanding(place)) {
+        if (glm::distance(place, chest) > 0.9f && isClearOfShot(place) && room.IsSafeLanding(place, Timing::Now)) {
             aside = place;
             break;
         }
@@ -318,24 +347,28 @@ void Bot::GoToKunai()
 void Bot::GoToKunaiSafely()
 {
     constexpr float Still = 0.01f; // Units a frame: it has come to rest.
-    constexpr double Dark = 0.5;   // Seconds of game time since the beams went dark: long enough off to pass.
-    constexpr double Patience = 6; // Seconds of game time to wait for the way to clear.
+    constexpr double Patience = 6; // Seconds of game time to wait for the way to clear: a round of the slowest beam.
     const double start = Clock::Get().GetGameTime();
     Vec2 last = GetKunaiPosition();
     while (IsPlaying() && !GetKunai().isGrabbed && Clock::Get().GetGameTime() - start < Patience && !FindThreat()) {
-        const RoomMap room;
+        const RoomMap room(&_beamClock);
         const Vec2 kunai = GetKunaiPosition();
-        const auto isBeam = [](const char* danger) { return danger && std::string_view(danger) == "a laser"; };
-        const bool inBeam = isBeam(room.FindDanger(kunai)) || isBeam(room.FindDanger(room.FindRest(kunai)));
+        const bool inBeam = room.IsBeamOnTheWay(kunai);
         const bool moving = glm::distance(kunai, last) > Still;
         last = kunai;
-        // Into a beam only just after it has gone dark, and only to leave it with the next throw.
-        const bool passable = inBeam && _beamsDarkSince && Clock::Get().GetGameTime() - *_beamsDarkSince < Dark;
-        if (room.IsSafeLanding(kunai) || passable || (!moving && !inBeam))
+        // Into a beam's path only while it will stay dark until he is out of it again; meanwhile he waits where he is,
+        // unless a beam is about to light him there.
+        if (room.IsSafeLanding(kunai, Timing::Now) || (!moving && !inBeam) || MustLeave(room))
             break;
         RunFrame();
     }
     GoToKunai();
+}
+
+bool Bot::MustLeave(const RoomMap& room) const
+{
+    constexpr float Warning = 0.1f; // Seconds of game time: enough to let go of the aim and teleport.
+    return room.IsLitSoon(GetChest(), GetVelocity(), Warning);
 }
 
 std::optional<Bot::Threat> Bot::FindThreat() const
@@ -411,7 +444,9 @@ bool Bot::FollowKill(const std::vector<int>& kills, int living)
     while (IsPlaying() && !done() && Clock::Get().GetGameTime() - start < Patience && !FindThreat()) {
         RunFrame();
         // A hero who is falling toward spikes or a beam follows as soon as the kunai is somewhere better.
-        if (const RoomMap room; room.IsSafeLanding(GetKunaiPosition()) && IsFallingIntoDanger(room, GetKunaiPosition()))
+        // And one who stands in a beam's path leaves it before it lights, wherever the kunai is.
+        if (const RoomMap room(&_beamClock); MustLeave(room) || (room.IsSafeLanding(GetKunaiPosition(), Timing::Now) &&
+                                                                 IsFallingIntoDanger(room, GetKunaiPosition())))
             return done();
     }
     const bool killed = done();
@@ -424,9 +459,10 @@ bool Bot::FollowKill(const std::vector<int>& kills, int living)
         RunFrame();
         const Vec2 now = GetKunaiPosition();
         const Vec2 soon = now + (now - last) / std::max(float(Clock::Get().GetDeltaTime()), 1e-4f) * Ahead;
-        const RoomMap room;
-        const bool safe = room.IsSafeLanding(now);
-        if (glm::distance(now, last) < Still || (safe && (wasSafe || !room.IsSafeLanding(soon))))
+        const RoomMap room(&_beamClock);
+        const bool safe = room.IsSafeLanding(now, Timing::Now);
+        if (glm::distance(now, last) < Still || (safe && (wasSafe || !room.IsSafeLanding(soon, Timing::Now))) ||
+            MustLeave(room))
             break;
         wasSafe = safe;
         last = now;
@@ -442,7 +478,8 @@ void Bot::FollowTo(const Vec2& target)
     double lastGain = Clock::Get().GetGameTime();
     while (IsPlaying() && nearest > Arrived && Clock::Get().GetGameTime() - lastGain < Patience && !FindThreat()) {
         RunFrame();
-        if (const RoomMap room; room.IsSafeLanding(GetKunaiPosition()) && IsFallingIntoDanger(room, GetKunaiPosition()))
+        if (const RoomMap room(&_beamClock); MustLeave(room) || (room.IsSafeLanding(GetKunaiPosition(), Timing::Now) &&
+                                                                 IsFallingIntoDanger(room, GetKunaiPosition())))
             return;
         if (const float distance = glm::distance(GetKunaiPosition(), target); distance < nearest) {
             nearest = distance;
@@ -482,12 +519,7 @@ void Bot::Watch()
         seen[shot.missile] = {at, step, float(Clock::Get().GetDeltaTime())};
     }
     _shotsSeen = std::move(seen);
-    const auto lasers = World::Get().GetRoot().GetComponentsBelow<Blocks::Laser>();
-    const bool dark = !lasers.empty() && std::ranges::none_of(lasers, [](const auto& laser) { return laser->IsOn(); });
-    if (!dark)
-        _beamsDarkSince.reset();
-    else if (!_beamsDarkSince)
-        _beamsDarkSince = Clock::Get().GetGameTime();
+    _beamClock.Watch();
     std::erase_if(_dodged, [&](const void* shot) { return !_shotsSeen.contains(shot); });
 
     if (!_ending.empty() || !GetHero().isDead)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tools/Driver/BeamClock.h"
 #include "Tools/Driver/Playtest.h"
 
 #include <map>
@@ -12,7 +13,7 @@ class RoomMap;
 
 /// Plays with presses, drags and releases alone, and looks afresh in every frame. It throws where one throw kills the
 /// most: straight at an enemy, into a bomb among enemies, or off one wall or two. Failing that it throws toward a place
-/// from which it will see one, and teleports there. It never lands on spikes, in a beam or within reach of a blow,
+/// from which it will see one, and teleports there. It never lands on spikes, in a lit beam or within reach of a blow,
 /// never sets off a bomb beside itself, steps out of the way of a shot that comes at it, and holds its throw while a
 /// boss is shielded or on the move.
 class Bot {
@@ -73,10 +74,12 @@ private:
     bool FollowKill(const std::vector<int>& kills, int living);
     void FollowTo(const Engine::Vec2& target);
     /// The same, once the kunai is somewhere safe to land, or lies still where only spikes or a blow await, or lies in
-    /// a beam that has just gone dark.
+    /// a beam's path that will be dark until he has landed and left it.
     void GoToKunaiSafely();
     /// Teleports to the kunai where it lies, and waits until it is back in hand.
     void GoToKunai();
+    /// A beam is about to light the hero where he is, or where he is falling.
+    bool MustLeave(const RoomMap& room) const;
     bool IsPlaying() const;
 
     Playtest& _game;
@@ -86,7 +89,7 @@ private:
     std::map<const void*, Sighting> _shotsSeen;
     std::vector<std::pair<Engine::Vec2, Engine::Vec2>> _missed; ///< Throws that missed: where from, and along what.
     std::string _ending;
-    std::optional<double> _beamsDarkSince; ///< Game time since when every beam has been off.
+    BeamClock _beamClock;
 };
 
 } // namespace Driver

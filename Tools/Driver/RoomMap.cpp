@@ -1,5 +1,6 @@
 #include "Tools/Driver/RoomMap.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/LayerTable.h"
 #include "Engine/Scene/World.h"
@@ -40,8 +41,13 @@ constexpr float BlastShort = 0.25f;   ///< Short of a blast's radius, so that a 
 constexpr float Blast = 1.5f;         ///< The radius of a bomb's blast, which spares the hero.
 constexpr float DeadlyBlast = 1.8f;   ///< The radius of the red bomb's blast, which kills him too.
 constexpr float HeroReach = 0.5f;     ///< From his chest to the edge of his body.
-constexpr float DeadlyFuse = 0.62f;   ///< Above its foot: the other's is at 0.57 and the red one's at 0.68.
 constexpr float Gravity = 9.81f;
+constexpr float FallDrag = 1.7f;   ///< The share of his speed that the hero loses a second as he falls.
+constexpr float SlideDrag = 3.4f;  ///< And as he slides down a wall that he clings to.
+constexpr float Stay = 0.6f;       ///< Seconds of game time from a landing to the next throw's teleport.
+constexpr float Departure = 0.02f; ///< Seconds of game time from the press to the teleport.
+constexpr float Punctual = 0.15f;  ///< Seconds either side of a stretch in a beam's path that it must be dark as well.
+constexpr float Nearby = 0.15f;    ///< Units round the hero where he is, in which a beam lights him.
 constexpr float Bounciness = 0.8f;
 constexpr float StepTime = 0.015f;        ///< Seconds: about a tenth of a unit of flight a step.
 constexpr float FlightAfterBounce = 1.2f; ///< Seconds that a fall is followed: after that it is too slow to guess.
@@ -94,11 +100,8 @@ Rect FindReach(const Collider& zone)
 /// A bomb as the player sees it: red ones kill the hero too, and their blast is larger.
 BombSite ToBombSite(const Blocks::Bomb& bomb)
 {
-    // The red bomb is the bigger, and its fuse burns higher.
-    const Object* spark = bomb.GetObject().FindChild("Spark");
-    const bool isDeadly = spark && spark->GetLocalPosition().y > DeadlyFuse;
     const Vec2 middle = bomb.GetObject().GetPosition();
-    return {middle, middle + Vec2{0, BombMiddle}, isDeadly};
+    return {middle, middle + Vec2{0, BombMiddle}, bomb.KillsHero()};
 }
 
 /// On a block that moves or turns, or one itself.
@@ -165,6 +168,11 @@ bool Slab::Contains(const Vec2& point, float margin) const
 
 bool Slab::IsCrossed(const Vec2& from, const Vec2& to, float margin) const
 {
+    return FindEntry(from, to, margin).has_value();
+}
+
+std::optional<float> Slab::FindEntry(const Vec2& from, const Vec2& to, float margin) const
+{
     // Clips the segment against each pair of sides in turn, in the box's own axes.
     const Vec2 start = ToLocal(from);
     const Vec2 run = ToLocal(to) - start;
@@ -174,7 +182,7 @@ bool Slab::IsCrossed(const Vec2& from, const Vec2& to, float margin) const
     for (int axis = 0; axis < 2; ++axis) {
         if (std::abs(run[axis]) < 1e-7f) {
             if (std::abs(start[axis]) > reach[axis])
-                return false;
+                return std::nullopt;
             continue;
         }
         float near = (-reach[axis] - start[axis]) / run[axis];
@@ -184,7 +192,7 @@ bool Slab::IsCrossed(const Vec2& from, const Vec2& to, float margin) const
         enter = std::max(enter, near);
         leave = std::min(leave, far);
     }
-    return enter <= leave;
+    return enter <= leave ? std::optional(enter) : std::nullopt;
 }
 
 Vec2 Slab::GetNormal(const Vec2& point) const
@@ -220,7 +228,8 @@ Rect Slab::GetRect() const
     return {center - reach, center + reach};
 }
 
-RoomMap::RoomMap() : _bounds(Managers::LevelManager::Instance->currentLevel->confider->GetRect())
+RoomMap::RoomMap(const BeamClock* clock)
+    : _bounds(Managers::LevelManager::Instance->currentLevel->confider->GetRect()), _clock(clock)
 {
     const LayerTable& layers = LayerTable::Get();
     const int attackZone = layers.IndexOf("AttackZone");
@@ -273,7 +282,7 @@ RoomMap::RoomMap() : _bounds(Managers::LevelManager::Instance->currentLevel->con
         while (reach < Physics::LongestRay && _bounds.Contains(start + way * reach) &&
                std::ranges::none_of(steady, [&](const Slab& wall) { return wall.Contains(start + way * reach); }))
             reach += Step;
-        _beams.emplace_back(start, start + way * reach);
+        _beams.push_back({start, start + way * reach, laser.Get()});
     }
 }
 
@@ -313,11 +322,108 @@ Vec2 RoomMap::FindNextStop(const Vec2& from, const std::function<bool(const Vec2
     return from;
 }
 
-bool RoomMap::IsSafeLanding(const Vec2& chest) const
+bool RoomMap::IsSafeLanding(const Vec2& chest, Timing timing) const
 {
     const Vec2 rest = FindRest(chest);
     const Rect fall{Vec2{chest.x, rest.y} - HeroSize / 2.0f, chest + HeroSize / 2.0f};
-    return !IsDangerous(fall);
+    if (!_clock)
+        return !IsDangerous(fall);
+    const auto touched = [&](const Rect& place) { return place.Overlaps(fall); };
+    if (std::ranges::any_of(_spikes, touched) || std::ranges::any_of(_blows, touched))
+        return false;
+    // A beam that keeps no rhythm is as deadly dark as lit, anywhere on his way down.
+    const auto untimed = [&](const BeamPath& beam) {
+        const Slab box{fall.GetCenter(), {1, 0}, fall.GetSize() / 2.0f + BeamMargin};
+        const std::optional<float> entry = box.FindEntry(beam.from, beam.to);
+        return entry && _clock->FindLongestDark({beam.beam, *entry * glm::distance(beam.from, beam.to)}) <= 0;
+    };
+    if (std::ranges::any_of(_beams, untimed))
+        return false;
+    // A beam's path is his for as long as it is dark, with time to spare either side.
+    const double arrival = Clock::Get().GetGameTime() + Departure;
+    return std::ranges::all_of(FindExposures(chest, Vec2{0}, Stay, BeamMargin, true), [&](const Exposure& exposure) {
+        if (timing == Timing::Whenever)
+            return _clock->FindLongestDark(exposure.span) >= exposure.to - exposure.from + 2 * Punctual;
+        return _clock->IsDark(exposure.span, arrival + exposure.from - Punctual, arrival + exposure.to + Punctual);
+    });
+}
+
+bool RoomMap::IsBeamOnTheWay(const Vec2& chest) const
+{
+    const Rect fall = Grow({Vec2{chest.x, FindRest(chest).y} - HeroSize / 2.0f, chest + HeroSize / 2.0f}, BeamMargin);
+    return std::ranges::any_of(_beams, [&](const BeamPath& beam) { return IsCrossed(fall, beam.from, beam.to); });
+}
+
+bool RoomMap::IsLitSoon(const Vec2& chest, const Vec2& velocity, float seconds) const
+{
+    const double now = Clock::Get().GetGameTime();
+    // A boss's beam, which moves, is one to flee while it is far, not to time.
+    return _clock &&
+           std::ranges::any_of(FindExposures(chest, velocity, seconds, Nearby, false), [&](const Exposure& exposure) {
+               if (_clock->FindLongestDark(exposure.span) <= 0)
+                   return _clock->IsSteady(exposure.span.beam);
+               return !_clock->IsDark(exposure.span, now + exposure.from, now + exposure.to + Punctual);
+           });
+}
+
+std::vector<RoomMap::Exposure> RoomMap::FindExposures(const Vec2& chest, const Vec2& velocity, float stay, float margin,
+                                                      bool fromRest) const
+{
+    constexpr float Tick = 0.02f;   // Seconds of game time between the places looked at on his way down.
+    constexpr float Longest = 4.0f; // Seconds of game time: a slide down the tallest wall.
+    const float drag = IsBesideWall(chest) ? SlideDrag : FallDrag;
+    float floor = FindRest(chest).y;
+    std::vector<Exposure> exposures;
+    Vec2 at = chest;
+    float speed = -velocity.y; // Downward.
+    float across = velocity.x;
+    float restedAt = at.y <= floor ? 0 : Longest;
+    for (float time = 0; time <= (fromRest ? restedAt : 0) + stay; time += Tick) {
+        const Rect body = Grow(Rect::Around(at, HeroSize), margin);
+        for (const BeamPath& beam : _beams) {
+            const Slab box{body.GetCenter(), {1, 0}, body.GetSize() / 2.0f};
+            const std::optional<float> entry = box.FindEntry(beam.from, beam.to);
+            if (!entry)
+                continue;
+            const float reach = *entry * glm::distance(beam.from, beam.to);
+            const auto known =
+                std::ranges::find(exposures, beam.beam, [](const Exposure& each) { return each.span.beam; });
+            if (known == exposures.end()) {
+                exposures.push_back({{beam.beam, reach}, time, time});
+            } else {
+                known->span.reach = std::min(known->span.reach, reach);
+                known->to = time;
+            }
+        }
+        // The kick of the throw that he makes on arrival may hold him up where he is for as long as he stays.
+        if (fromRest && time < stay)
+            continue;
+        speed += (Gravity - drag * speed) * Tick;
+        if (std::abs(across) > 0.01f) {
+            // Carried sideways he may leave the floor he was over, though not pass through a wall.
+            const Vec2 next = at + Vec2{across * Tick, 0};
+            across -= drag * across * Tick;
+            if (HasRoomForHero(next))
+                at = next;
+            floor = FindRest(at).y;
+        }
+        at.y = std::max(floor, at.y - speed * Tick);
+        if (at.y <= floor)
+            restedAt = std::min(restedAt, time);
+    }
+    return exposures;
+}
+
+bool RoomMap::IsBesideWall(const Vec2& chest) const
+{
+    constexpr float Touching = 0.1f; // Units beyond his side.
+    const Rect body = Rect::Around(chest, HeroSize);
+    return std::ranges::any_of(_walls, [&](const Slab& wall) {
+        const Rect rect = wall.GetRect();
+        const bool beside = (rect.max.x > body.min.x - Touching && rect.max.x < chest.x) ||
+                            (rect.min.x < body.max.x + Touching && rect.min.x > chest.x);
+        return beside && rect.min.y < chest.y && rect.max.y > chest.y;
+    });
 }
 
 const char* RoomMap::FindDanger(const Vec2& chest) const
@@ -325,7 +431,7 @@ const char* RoomMap::FindDanger(const Vec2& chest) const
     const Rect body = Rect::Around(chest, HeroSize);
     if (std::ranges::any_of(_spikes, [&](const Rect& place) { return place.Overlaps(body); }))
         return "spikes";
-    if (std::ranges::any_of(_beams, [&](const auto& beam) { return IsCrossed(body, beam.first, beam.second); }))
+    if (std::ranges::any_of(_beams, [&](const BeamPath& beam) { return IsCrossed(body, beam.from, beam.to); }))
         return "a laser";
     if (std::ranges::any_of(_blows, [&](const Rect& place) { return place.Overlaps(body); }))
         return "a blow";
@@ -346,16 +452,14 @@ bool RoomMap::IsSheltered(const Vec2& chest) const
 float RoomMap::FindBeamDistance(const Vec2& point) const
 {
     float nearest = Physics::LongestRay;
-    for (const auto& [start, end] : _beams)
-        nearest = std::min(nearest, DistanceToSegment(point, start, end));
+    for (const BeamPath& beam : _beams)
+        nearest = std::min(nearest, DistanceToSegment(point, beam.from, beam.to));
     return nearest;
 }
 
 bool RoomMap::IsDangerous(const Rect& body) const
 {
-    const auto crossed = [&](const std::pair<Vec2, Vec2>& beam) {
-        return IsCrossed(Grow(body, BeamMargin), beam.first, beam.second);
-    };
+    const auto crossed = [&](const BeamPath& beam) { return IsCrossed(Grow(body, BeamMargin), beam.from, beam.to); };
     const auto touched = [&](const Rect& place) { return place.Overlaps(body); };
     return std::ranges::any_of(_spikes, touched) || std::ranges::any_of(_blows, touched) ||
            std::ranges::any_of(_beams, crossed);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Tools/Driver/BeamClock.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Driver {
@@ -17,6 +19,8 @@ struct Slab {
     bool Contains(const Engine::Vec2& point, float margin = 0) const;
     /// The segment passes within `margin` of the box.
     bool IsCrossed(const Engine::Vec2& from, const Engine::Vec2& to, float margin = 0) const;
+    /// How far along the segment, as a share of it, it first comes within `margin` of the box; none if it never does.
+    std::optional<float> FindEntry(const Engine::Vec2& from, const Engine::Vec2& to, float margin = 0) const;
     /// The outward normal of the face nearest to a point.
     Engine::Vec2 GetNormal(const Engine::Vec2& point) const;
     bool Overlaps(const Engine::Rect& rect) const;
@@ -51,21 +55,38 @@ struct Flight {
     Engine::Vec2 direction{0};
 };
 
+/// A beam's path, lit or not, from its start to the first wall that stays put.
+struct BeamPath {
+    Engine::Vec2 from{0};
+    Engine::Vec2 to{0};
+    const void* beam = nullptr; ///< Which, to the beam clock.
+};
+
+/// When a landing in a beam's path is judged.
+enum class Timing {
+    Whenever, ///< Some time: the beam goes dark in a rhythm that has been seen, long enough to land and leave.
+    Now,      ///< At once: the beam will be dark from the teleport until he is out of its path again.
+};
+
 /// The level as the bot sees it in one frame: the walls where they are now, the shields, the crates, the bombs, and
 /// what kills the hero where he stands or lands.
 class RoomMap {
 public:
-    /// Looks at the running level.
-    RoomMap();
+    /// Looks at the running level. Without a clock every beam's path is deadly, lit or dark.
+    explicit RoomMap(const BeamClock* clock = nullptr);
 
     /// A kunai would get from one point to the other without touching a wall or a shield. Crates it goes through.
     bool IsClear(const Engine::Vec2& from, const Engine::Vec2& to) const;
     /// The furthest safe point that one throw reaches along the shortest way to a place that `isGoal` accepts.
     /// Gives `from` when there is no way.
     Engine::Vec2 FindNextStop(const Engine::Vec2& from, const std::function<bool(const Engine::Vec2&)>& isGoal) const;
-    /// A hero who arrives at `chest` would come to rest without falling onto spikes, into a beam or into reach of a
-    /// blow.
-    bool IsSafeLanding(const Engine::Vec2& chest) const;
+    /// A hero who arrives at `chest` would come to rest without falling onto spikes or into reach of a blow, and would
+    /// be out of every beam's path while it is lit, until he leaves with his next throw.
+    bool IsSafeLanding(const Engine::Vec2& chest, Timing timing = Timing::Whenever) const;
+    /// A hero who arrives at `chest` is in a beam's path, lit or dark, there or on his way down.
+    bool IsBeamOnTheWay(const Engine::Vec2& chest) const;
+    /// A beam that stays put will light the hero at `chest`, on the move at `velocity`, within `seconds` of game time.
+    bool IsLitSoon(const Engine::Vec2& chest, const Engine::Vec2& velocity, float seconds) const;
     /// Where a hero let go at `chest` comes to rest: straight down, on the first floor beneath.
     Engine::Vec2 FindRest(const Engine::Vec2& chest) const;
     /// What would kill a hero standing at `chest`: "spikes", "a laser", "a blow", or null when nothing would.
@@ -89,6 +110,20 @@ public:
     const std::vector<Foe>& GetFoes() const { return _foes; }
 
 private:
+    /// When a hero is in a beam's path, in seconds from now, and from how far along the beam.
+    struct Exposure {
+        BeamClock::Span span;
+        float from;
+        float to;
+    };
+
+    /// The beams' paths that a hero at `chest`, falling or sliding down a wall from `velocity`, is in within `stay`
+    /// seconds of game time; or, for a landing, `fromRest`, that long where he arrives and as long again where he
+    /// stops; `margin` is how far round him a beam counts.
+    std::vector<Exposure> FindExposures(const Engine::Vec2& chest, const Engine::Vec2& velocity, float stay,
+                                        float margin, bool fromRest) const;
+    /// He would cling to a wall there, and slide down it more slowly than he falls.
+    bool IsBesideWall(const Engine::Vec2& chest) const;
     bool HasRoomForHero(const Engine::Vec2& chest) const;
     bool IsDangerous(const Engine::Rect& body) const;
 
@@ -98,8 +133,9 @@ private:
     std::vector<Foe> _foes;
     std::vector<BombSite> _bombs; ///< Those that have not gone off.
     std::vector<Engine::Rect> _spikes;
-    std::vector<Engine::Rect> _blows;                          ///< The reach of melee attacks.
-    std::vector<std::pair<Engine::Vec2, Engine::Vec2>> _beams; ///< Lit or not: a dark one lights again.
+    std::vector<Engine::Rect> _blows; ///< The reach of melee attacks.
+    std::vector<BeamPath> _beams;     ///< Lit or not: a dark one lights again.
+    const BeamClock* _clock;
 };
 
 } // namespace Driver

@@ -1,5 +1,6 @@
 #include "Tools/Driver/Bot.h"
 
+#include "Scripts/Blocks/Laser.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Tests/Support/Arena.h"
@@ -171,6 +172,42 @@ TEST(Bot, KnowsWhereALandingKills)
          }) {
         SCOPED_TRACE(each.name);
         EXPECT_EQ(map.IsSafeLanding(each.chest), each.safe);
+    }
+}
+
+TEST(Bot, LandsInABeamsPathOnlyWhileItWillStayDarkUntilHeLeaves)
+{
+    // The beam crosses the left ledge at a standing hero's chest.
+    constexpr Vec2 OnTheLedge{-3, 4};
+    constexpr float Stay = 0.6f; // Seconds of game time that the bot gives itself to land and leave.
+    // A beam that is dark too briefly to land and leave is as deadly as one that never goes dark.
+    for (auto [cycle, timed] : {std::pair{"1.5", true}, {"0.4", false}, {"0", false}}) {
+        SCOPED_TRACE(fmt::format("cycle {}", cycle));
+        Room room = Room::Dojo();
+        room.extra = Place("Hazards/Laser", {-3.7f, 4}, fmt::format("cycle: {}", cycle));
+        Arena arena(room, 30);
+        Driver::BeamClock clock;
+        const auto watch = [&] { clock.Watch(); };
+        arena.RunFor(1, watch);
+        EXPECT_FALSE(Driver::RoomMap(&clock).IsSafeLanding(OnTheLedge)) << "a beam not yet watched for a round";
+        arena.RunFor(6, watch);
+        EXPECT_EQ(Driver::RoomMap(&clock).IsSafeLanding(OnTheLedge), timed);
+
+        // Each moment that it calls a landing safe is followed by as long a dark.
+        const Blocks::Laser& laser = *World::Get().GetRoot().GetComponentsBelow<Blocks::Laser>().front();
+        std::vector<std::pair<double, bool>> lit;
+        std::vector<double> safe;
+        arena.RunFor(6, [&] {
+            clock.Watch();
+            lit.emplace_back(Clock::Get().GetGameTime(), laser.IsOn());
+            if (Driver::RoomMap(&clock).IsSafeLanding(OnTheLedge, Driver::Timing::Now))
+                safe.push_back(Clock::Get().GetGameTime());
+        });
+        EXPECT_EQ(safe.empty(), !timed);
+        for (const double moment : safe) {
+            for (const auto& [time, on] : lit)
+                EXPECT_FALSE(on && time >= moment && time <= moment + Stay) << moment << " is lit at " << time;
+        }
     }
 }
 
