@@ -16,9 +16,6 @@ using namespace Engine;
 namespace Testing {
 namespace {
 
-constexpr float StickOffset = 20; ///< Pixels from the first touch back to the middle of the aim's joystick.
-constexpr float DragLength = 300; ///< Pixels: long enough that a pixel of rounding hardly turns the aim.
-
 std::string Format(const Vec2& point)
 {
     return fmt::format("[{}, {}]", point.x, point.y);
@@ -194,12 +191,9 @@ void Arena::Throw(const Vec2& direction)
 {
     RunUntil([this] { return !GetHero().IsShooting(); }, 1);
 
-    const Vec2 screen = Device::Get().GetScreenSize();
-    const Vec2 chest = Camera::Main()->WorldToScreen(GetChest());
-    const Vec2 touch = screen * Vec2{0.5f, chest.y < screen.y / 2 ? 0.68f : 0.32f};
-    const Vec2 stick = touch - Normalized(touch - chest) * StickOffset;
-    const Vec2 finger = stick + Normalized(direction) * DragLength;
-    _game->Press(touch);
+    const Driver::AimGesture gesture = Driver::AimGesture::For(Camera::Main()->WorldToScreen(GetChest()));
+    const Vec2 finger = gesture.DragTo(direction);
+    _game->Press(gesture.touch);
     // The aim line follows the finger a frame late.
     _game->Move(finger);
     _game->Move(finger);

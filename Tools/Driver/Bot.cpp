@@ -24,7 +24,6 @@ namespace Driver {
 namespace {
 
 constexpr int FramesOfAim = 3;    ///< The aim line trails the finger by two frames.
-constexpr float StickOffset = 20; ///< Pixels from the first touch back to the middle of the aim's joystick.
 constexpr Vec2 Sinking{0, -0.3f}; ///< How far the hero may sink in the air while he aims.
 
 const Characters::Hero& GetHero()
@@ -411,18 +410,15 @@ void Bot::ThrowAlong(const std::function<Vec2()>& getDirection)
     if (Input::Get().IsPointerDown())
         Release();
 
-    // Far from the hero, so that it is plain where the middle of the joystick will be.
     const Vec2 screen = Device::Get().GetScreenSize();
-    const Vec2 chest = Camera::Main()->WorldToScreen(GetChest());
-    const Vec2 touch = screen * Vec2{0.5f, chest.y < screen.y / 2 ? 0.68f : 0.32f};
-    const Vec2 stick = touch - Normalized(touch - chest) * StickOffset;
-    Press(touch);
+    const AimGesture gesture = AimGesture::For(Camera::Main()->WorldToScreen(GetChest()));
+    Press(gesture.touch);
     while (IsPlaying() && !GetKunai().isGrabbed)
         RunFrame();
 
     // Once begun an aim is finished, even past the deadline: letting go throws the kunai anyway.
     for (int frame = 0; frame < FramesOfAim && CanPlay(); ++frame) {
-        _game.Move(stick + Normalized(getDirection()) * screen.x * 0.4f);
+        _game.Move(gesture.stick + Normalized(getDirection()) * screen.x * 0.4f);
         Watch();
     }
     Release();

@@ -117,4 +117,12 @@ void Playtest::Draw()
     _renderer->Render();
 }
 
+AimGesture AimGesture::For(const Engine::Vec2& chest)
+{
+    constexpr float StickOffset = 20; // Pixels from the first touch back to the middle of the joystick.
+    const Engine::Vec2 screen = Engine::Device::Get().GetScreenSize();
+    const Engine::Vec2 touch = screen * Engine::Vec2{0.5f, chest.y < screen.y / 2 ? 0.68f : 0.32f};
+    return {touch, touch - Engine::Normalized(touch - chest) * StickOffset};
+}
+
 } // namespace Driver

@@ -12,6 +12,23 @@ struct Control {
     Engine::Vec2 position;
 };
 
+/// Where a throw's gesture goes on the screen, in pixels: the first touch, far from the hero so that it is plain where
+/// the middle of the aim's joystick will be, and that middle, from which a drag aims.
+struct AimGesture {
+    static constexpr float DragLength = 300; ///< Long enough that a pixel of rounding hardly turns the aim.
+
+    Engine::Vec2 touch;
+    Engine::Vec2 stick;
+
+    /// For a hero whose chest is at that pixel.
+    static AimGesture For(const Engine::Vec2& chest);
+    /// Where the finger goes to aim along `direction`.
+    Engine::Vec2 DragTo(const Engine::Vec2& direction, float length = DragLength) const
+    {
+        return stick + Engine::Normalized(direction) * length;
+    }
+};
+
 /// The real game on a fixed clock and with no display, touched only as a player can touch it.
 /// A `Device` and an `AudioOutput` must exist for as long as it does.
 class Playtest {

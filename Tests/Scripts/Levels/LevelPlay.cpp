@@ -25,8 +25,6 @@ using namespace Engine;
 namespace Testing {
 namespace {
 
-constexpr float StickOffset = 20; ///< Pixels from the first touch back to the middle of the aim's joystick.
-constexpr float DragLength = 300; ///< Pixels: long enough that a pixel of rounding hardly turns the aim.
 constexpr int LongFormSeeds = 6;
 constexpr double LongestHomeWait = 30; ///< Seconds for the loading screen and the advertisement that opens the game.
 
@@ -174,12 +172,10 @@ void LevelPlay::Throw(const Vec2& direction, const std::function<void()>& eachFr
             return !GetHero().IsShooting();
         },
         1);
-    const Vec2 screen = Device::Get().GetScreenSize();
-    const Vec2 chest = Camera::Main()->WorldToScreen(GetHero().chest->GetPosition());
-    const Vec2 touch = screen * Vec2{0.5f, chest.y < screen.y / 2 ? 0.68f : 0.32f};
-    const Vec2 stick = touch - Normalized(touch - chest) * StickOffset;
-    const Vec2 finger = stick + Normalized(direction) * DragLength;
-    _game->Press(touch);
+    const Driver::AimGesture gesture =
+        Driver::AimGesture::For(Camera::Main()->WorldToScreen(GetHero().chest->GetPosition()));
+    const Vec2 finger = gesture.DragTo(direction);
+    _game->Press(gesture.touch);
     each();
     // The aim line follows the finger a frame late.
     for (int frame = 0; frame < 2; ++frame) {
