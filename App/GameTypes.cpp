@@ -91,6 +91,7 @@
 #include "Scripts/Weapons/EnemyWeapons/Bomb.h"
 #include "Scripts/Weapons/EnemyWeapons/Boss/BossFatManMissile.h"
 #include "Scripts/Weapons/EnemyWeapons/Boss/BossMafiaLaserGun.h"
+#include "Scripts/Weapons/EnemyWeapons/Boss/BossMafiaNovaMissile.h"
 #include "Scripts/Weapons/EnemyWeapons/BulletPistol.h"
 #include "Scripts/Weapons/EnemyWeapons/EnemyWeapon.h"
 #include "Scripts/Weapons/EnemyWeapons/ExplosionMissile.h"
@@ -137,7 +138,7 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<AdSettings, MediationAdsManager>();
     types.AddAll<Mafia::BazookaMafia, Mafia::BombMafia, Mafia::ShieldBatonMafia, Mafia::ShieldPistolMafia>();
     types.AddAll<Mafia::BossMafiaBazooka, Mafia::BossMafiaLaser, Quibbon::BossZindrakLaser,
-                 Weapons::EnemyWeapons::Boss::BossMafiaLaserGun>();
+                 Weapons::EnemyWeapons::Boss::BossMafiaLaserGun, Weapons::EnemyWeapons::Boss::BossMafiaNovaMissile>();
     types.AddAll<Weapons::EnemyWeapons::EnemyWeapon, Weapons::EnemyWeapons::Gun, Weapons::EnemyWeapons::Bazooka,
                  Weapons::EnemyWeapons::Shield, Weapons::EnemyWeapons::ExplosionMissile, Weapons::EnemyWeapons::Bomb,
                  Weapons::EnemyWeapons::Rocket, Weapons::EnemyWeapons::BulletPistol, Weapons::EnemyWeapons::NinjaWeapon,

@@ -9,18 +9,20 @@
 /// The drag works like a small joystick whose middle lies just behind the first touch, as seen from the hero.
 class AimController final : public Engine::Component {
 public:
-    static inline Engine::Ref<AimController> Instance;
+    static inline Engine::Ref<AimController> Instance; ///< The first one made.
 
     static void Describe(Engine::Schema<AimController>& schema);
 
+    /// The hero to aim, and to turn his head toward the aim.
     void SetHero(Characters::Hero& hero);
+    /// Presses start an aim from now on.
     void ActiveAim() { active = true; }
     /// Ends a hold without a throw. Time stays as it is.
     void InActiveAim();
     /// From a press to the release that throws. A tap that only teleports does not end it.
     bool IsAiming() const { return _isHolding; }
 
-    bool active = false;
+    bool active = false; ///< Presses aim, and the hero teleports to a kunai that is out.
 
 private:
     void OnCreate() override;

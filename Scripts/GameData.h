@@ -5,7 +5,7 @@
 
 /// The player's progress and settings. The defaults are those of a new game.
 struct GameData {
-    /// Its fields by name, for the save store to read or fill.
+    /// Its fields by name, for the save store to read or fill. A level number below 1 marks a damaged record.
     Engine::SavedRecord AsRecord()
     {
         return {{"Coins", &Coins},

@@ -10,13 +10,14 @@ namespace Blocks {
 /// A bomb lying in the level, which the thrown kunai sets off. Its blast spares the hero unless it is set to kill him.
 class Bomb final : public Engine::Component {
 public:
-    static constexpr float Force = 50;
+    static constexpr float Force = 50; ///< The push of its blast.
 
     static void Describe(Engine::Schema<Bomb>& schema);
 
     /// Explodes now, once.
     void Explosion();
 
+    /// For good, once it has gone off.
     bool HasExploded() const { return _explosion; }
     /// Its blast kills the hero as well as his enemies.
     bool KillsHero() const { return killHero; }

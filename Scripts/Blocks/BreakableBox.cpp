@@ -3,24 +3,13 @@
 #include "Engine/Timing/Tween.h"
 #include "Scripts/Blocks/Pieces.h"
 #include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Utils/Colliders.h"
 
-#include <algorithm>
+#include <utility>
 
 using namespace Engine;
 
 namespace Blocks {
-namespace {
-
-Collider* FindSolid(const Object& object)
-{
-    for (const auto& component : object.GetComponents()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && !collider->IsTrigger())
-            return collider;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void BreakableBox::Describe(Schema<BreakableBox>& schema)
 {
@@ -52,14 +41,14 @@ void BreakableBox::Break(const Vec3& collisionPoint)
 void BreakableBox::OnCreate()
 {
     _rigidbody = GetObject().GetComponent<RigidBody>();
-    _collider = FindSolid(GetObject());
+    _collider = Utils::FindSolidCollider(GetObject());
     _childRigidBodies = Pieces::FindBodies(GetObject(), false);
     _childColliders = Pieces::FindColliders(GetObject());
 }
 
 void BreakableBox::CheckBody() const
 {
-    ExpectContent(FindSolid(GetObject()) != nullptr, "a solid collider beside the box");
+    ExpectContent(Utils::FindSolidCollider(GetObject()) != nullptr, "a solid collider beside the box");
 }
 
 Routine BreakableBox::DestroyDelay(Ref<Object> piece, float delay)

@@ -16,6 +16,7 @@ public:
     /// Shatters from `collisionPoint`, once.
     void Break(const Engine::Vec3& collisionPoint);
 
+    /// For good, once it has been smashed.
     bool IsBroken() const { return _isBreak; }
 
 private:

@@ -4,7 +4,7 @@
 #include "Scripts/Blocks/Pieces.h"
 #include "Scripts/Managers/SoundManager.h"
 
-#include <algorithm>
+#include <utility>
 
 using namespace Engine;
 

@@ -13,6 +13,7 @@ public:
     /// Falls apart from `collisionPoint`, once.
     void Break(const Engine::Vec3& collisionPoint);
 
+    /// For good, once it has fallen apart.
     bool IsBroken() const { return _isBreak; }
 
 private:

@@ -4,19 +4,12 @@
 #include "Scripts/Characters/Character.h"
 #include "Scripts/Characters/EnemyProperties/IBoss.h"
 #include "Scripts/Managers/GameManager.h"
+#include "Scripts/Utils/PlayPlane.h"
 
 using namespace Engine;
+using Utils::OnPlane;
 
 namespace Blocks {
-namespace {
-
-Vec3 OnPlane(Vec3 point)
-{
-    point.z = 0;
-    return point;
-}
-
-} // namespace
 
 void Laser::Describe(Schema<Laser>& schema)
 {

@@ -16,9 +16,11 @@ public:
     /// Switches its hum on or off to match the sound setting.
     void PlaySfx();
 
+    /// In the lit half of its cycle.
     bool IsOn() const { return _active; }
-    /// The two ends of the beam last drawn.
+    /// Where the beam last drawn starts.
     const Engine::Vec3& GetStart() const { return _startPos; }
+    /// Where that beam ends: on what it met, or far off when it met nothing.
     const Engine::Vec3& GetEnd() const { return _endPos; }
 
 private:

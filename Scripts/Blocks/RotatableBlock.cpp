@@ -1,7 +1,6 @@
 #include "Scripts/Blocks/RotatableBlock.h"
 
 #include "Engine/Core/Clock.h"
-#include "Engine/Scene/Component.h"
 
 using namespace Engine;
 

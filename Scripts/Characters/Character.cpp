@@ -170,9 +170,11 @@ void Character::CheckRagDoll() const
 {
     if (!ragDollRig)
         return;
+    // The ragdoll switches every bone's body and collider on and off.
     for (const Ref<BodyPart>& part : ragDollRig->GetComponentsBelow<BodyPart>()) {
-        ExpectContent(part->GetObject().GetComponent<RigidBody>() != nullptr,
-                      fmt::format("a RigidBody on the bone \"{}\"", part->GetObject().GetName()));
+        const Object& bone = part->GetObject();
+        ExpectContent(bone.GetComponent<RigidBody>() != nullptr && bone.GetComponent<Engine::Collider>() != nullptr,
+                      fmt::format("a RigidBody and a collider on the bone \"{}\"", bone.GetName()));
     }
 }
 

@@ -13,11 +13,12 @@ namespace Characters {
 /// A `transitionDuration` is a share of the length of the state being left, not seconds.
 class Character : public Engine::Component {
 public:
-    static constexpr float OutlineWidth = 0.75f;
-    static constexpr float UsualTransition = 0.25f;
+    static constexpr float OutlineWidth = 0.75f;    ///< Of the black line round every body.
+    static constexpr float UsualTransition = 0.25f; ///< The cross-fade that most state changes take.
 
     static void Describe(Engine::Schema<Character>& schema);
 
+    /// Draws the black line round it, where it can be seen.
     void EnableOutline() const;
 
     /// Neither of these does anything once it is dead. Only the second starts the current state again.
@@ -28,7 +29,9 @@ public:
     Engine::Task ChangeAndWaitAnimationState(std::string_view newState, Engine::CancellationToken cancellationToken,
                                              float transitionDuration);
 
+    /// Lets the bones fall loose, and takes the animator, the main collider and the main body out of play.
     void EnableRagDoll();
+    /// Hands the body back to the animator, with its main collider and main body.
     void DisableRagDoll();
 
     /// Kills it. However many causes meet, it dies once: a class's own death goes in `Die`.
@@ -38,12 +41,13 @@ public:
     /// Pushes the ragdoll away from an explosion.
     virtual void AddAffectToRagDollBody(float force, const Engine::Vec3& pos, float radius);
 
+    /// The main body and collider, on its own object. A preview has no collider.
     Engine::RigidBody* GetRigidBody() const { return Rigidbody.Get(); }
     Engine::Collider* GetCollider() const { return Collider.Get(); }
 
-    Engine::Ref<Engine::Object> chest; ///< Where it aims from, is aimed at, and bleeds.
-    Engine::Ref<Engine::Animator> Animator;
-    bool isDead = false;
+    Engine::Ref<Engine::Object> chest;      ///< Where it aims from, is aimed at, and bleeds.
+    Engine::Ref<Engine::Animator> Animator; ///< The first below its object. A body without one ignores state changes.
+    bool isDead = false;                    ///< For good, once it is set.
 
 protected:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "Scripts/Characters/EnemyProperties/IBoss.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/Managers/TimeManager.h"
+#include "Scripts/Utils/Util.h"
 #include "Scripts/Weapons/EnemyWeapons/EnemyWeapon.h"
 
 #include <algorithm>
@@ -36,12 +37,7 @@ void Enemy::SetDeadAndDismemberedBody(const Vec3& collisionPos)
 {
     constexpr int LimbsLost = 3;
     constexpr float PushStrength = 20;
-    constexpr float PushRadius = 1;
-    if (isDead)
-        return;
-    SetDead();
-    DismemberedBody(LimbsLost);
-    AddAffectToRagDollBody(PushStrength, collisionPos, PushRadius);
+    Slash(collisionPos, LimbsLost, PushStrength);
 }
 
 int Enemy::CountVariants(AnimationType type) const
@@ -50,6 +46,32 @@ int Enemy::CountVariants(AnimationType type) const
         return clip.name.find(name) != std::string::npos;
     };
     return Animator ? int(std::ranges::count_if(Animator->GetController().GetClips(), isVariant)) : 0;
+}
+
+std::string Enemy::DrawVariant(AnimationType type, int count)
+{
+    const std::string name(NameOf(type));
+    return count == 1 ? name + " 1" : Utils::Util::GetRandomAnimationState(name, 1, count);
+}
+
+void Enemy::CheckVariantNames(Object& body, AnimationType type)
+{
+    const auto* animator = body.GetComponentBelow<Engine::Animator>(Search::IncludeInactive);
+    if (!animator)
+        return;
+    // A variant's wait looks its clip up by its exact name, and any clip with the type's name in it counts as one.
+    const std::string name(NameOf(type));
+    std::vector<std::string> variants;
+    for (const AnimationClip& clip : animator->GetController().GetClips()) {
+        if (clip.name.find(name) != std::string::npos)
+            variants.push_back(clip.name);
+    }
+    for (std::size_t k = 1; k <= variants.size(); ++k) {
+        ExpectContent(std::ranges::count(variants, fmt::format("{} {}", name, k)) == 1,
+                      fmt::format("clips named \"{} 1\" to \"{} {}\" for the variants of {}, and no other clip with "
+                                  "\"{}\" in its name",
+                                  name, name, variants.size(), name, name));
+    }
 }
 
 void Enemy::AddAffectToRagDollBody(float force, const Vec3& pos, float radius)
@@ -87,6 +109,16 @@ void Enemy::Die()
 void Enemy::PlayDieSfx()
 {
     Managers::SoundManager::Instance->PlaySfx(Sfx::EnemyDead, 1);
+}
+
+void Enemy::Slash(const Vec3& collisionPos, int limbs, float push)
+{
+    constexpr float PushRadius = 1;
+    if (isDead)
+        return;
+    SetDead();
+    DismemberedBody(limbs);
+    AddAffectToRagDollBody(push, collisionPos, PushRadius);
 }
 
 void Enemy::UseSkin(const std::vector<Material*>& skins) const

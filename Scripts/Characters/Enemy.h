@@ -34,6 +34,7 @@ class Enemy : public Character {
 public:
     static void Describe(Engine::Schema<Enemy>& schema);
 
+    /// Stands at rest: "Idle", for most.
     virtual void PlayIdleAnimation();
     /// Takes the second of `faceRotations` when `val` is set, and else the first.
     virtual void Flip(bool val);
@@ -42,6 +43,11 @@ public:
 
     /// How many variants of that type its animator has.
     int CountVariants(AnimationType type) const;
+    /// One of `count` variants of that type by name, drawn at random when there is a choice: "Dance 2".
+    static std::string DrawVariant(AnimationType type, int count);
+    /// While loading: the animator below `body` names the variants of that type "Dance 1" to "Dance n" and has no other
+    /// clip with "Dance" in its name.
+    static void CheckVariantNames(Engine::Object& body, AnimationType type);
 
     /// Also pushes the weapon that it has just dropped, so that the two fly apart together.
     void AddAffectToRagDollBody(float force, const Engine::Vec3& pos, float radius) override;
@@ -54,16 +60,18 @@ public:
     }
 
     std::vector<Engine::Vec3> faceRotations; ///< Euler angles: two, or none for an enemy that never turns.
-    bool isFlip = false;
+    bool isFlip = false;                     ///< It has the second of `faceRotations`.
 
 protected:
     void OnCreate() override;
     void OnStart() override;
     void Die() override;
     virtual void PlayDieSfx();
+    /// The kunai's kill, once: it dies, loses up to `limbs` of its listed limbs, and is pushed from `collisionPos`.
+    void Slash(const Engine::Vec3& collisionPos, int limbs, float push);
 
-    Engine::Ref<Weapons::EnemyWeapons::EnemyWeapon>
-        enemyWeapon; ///< The weapon, shield or prop that falls when it dies.
+    /// The weapon, shield or prop that falls when it dies.
+    Engine::Ref<Weapons::EnemyWeapons::EnemyWeapon> enemyWeapon;
 
     /// Dresses it in one of them, drawn at random.
     void UseSkin(const std::vector<Engine::Material*>& skins) const;

@@ -13,6 +13,7 @@ void HarmLessEnemy::Describe(Schema<HarmLessEnemy>& schema)
     schema.Field("animationType", &HarmLessEnemy::animationType);
     schema.Field("changeAnimations", &HarmLessEnemy::changeAnimations);
     schema.Field("skins", &HarmLessEnemy::skins);
+    schema.AfterLoad(&HarmLessEnemy::CheckVariants);
 }
 
 void HarmLessEnemy::OnCreate()
@@ -27,19 +28,22 @@ void HarmLessEnemy::OnStart()
     PlayVariants();
 }
 
+void HarmLessEnemy::CheckVariants() const
+{
+    CheckVariantNames(GetObject(), animationType);
+}
+
 Task HarmLessEnemy::PlayVariants()
 {
-    const std::string type = NameOf(animationType);
     const int count = CountVariants(animationType);
     if (count == 0)
         co_return;
     if (!changeAnimations) {
-        const std::string variant = count == 1 ? type + " 1" : Utils::Util::GetRandomAnimationState(type, 1, count);
-        ChangeAnimationState(variant, UsualTransition);
+        ChangeAnimationState(DrawVariant(animationType, count), UsualTransition);
         co_return;
     }
     do {
-        const std::string variant = Utils::Util::GetRandomAnimationState(type, 1, count);
+        const std::string variant = Utils::Util::GetRandomAnimationState(NameOf(animationType), 1, count);
         co_await ChangeAndWaitAnimationState(variant, UsualTransition);
         // A variant without a clip takes no time, and the loop would never let go of the frame.
         if (!FindClip(variant))

@@ -13,6 +13,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     Engine::Task PlayVariants();
+    void CheckVariants() const;
 
     AnimationType animationType = AnimationType::Idle;
     bool changeAnimations = false; ///< It goes from variant to variant instead of keeping to one.

@@ -145,6 +145,8 @@ void Hero::OnCreate()
     _heroSkinManager->renderers = renderers;
     _initDrag = Rigidbody->drag;
     _defaultDisappearSfx = disappearSfx;
+    // A level may stand him facing either way, and a wall turns him from where he faces.
+    _flip = (model->GetRotation() * Forward).x < 0;
 }
 
 void Hero::OnStart()

@@ -19,7 +19,7 @@ namespace Characters {
 struct LandingSfx {
     static void Describe(Engine::Schema<LandingSfx>& schema);
 
-    Engine::AudioClips sfx;
+    Engine::AudioClips sfx; ///< One of them is played at each landing.
 };
 
 /// The player's character. He throws the kunai, teleports to it, and lands or clings where he arrives.
@@ -27,13 +27,17 @@ class Hero final : public Character {
 public:
     static void Describe(Engine::Schema<Hero>& schema);
 
+    /// Puts the kunai in his hand.
     void SetWeapon(Weapons::HeroWeapons::HeroWeapon& heroWeapon);
     /// An id that names no skin changes nothing.
     void UseSkin(int id);
     /// True faces him toward -x.
     void Flip(bool value);
+    /// What his head and arm turn toward while he aims.
     void SetLookAtTarget(Engine::Object& lookAtTarget);
+    /// Turns his head and arm toward that target, or lets them go.
     void SetLookAtActive(bool value);
+    /// The left hand for `Left`, the right for any other side.
     Engine::Object& GetHand(PositionType positionType) const { return GetHand(positionType == PositionType::Left); }
     Engine::Object& GetHand(bool left) const { return left ? *leftHand : *rightHand; }
 
@@ -46,7 +50,9 @@ public:
 
     /// He has not thrown yet.
     bool firstShoot() const { return _shootCount == 0; }
+    /// He is winding up a throw.
     bool IsShooting() const { return _shooting; }
+    /// He has left and not yet arrived.
     bool IsTeleporting() const { return _teleporting; }
 
 private:

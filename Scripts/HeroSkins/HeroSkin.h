@@ -51,25 +51,25 @@ public:
 
     static void Describe(Engine::Schema<HeroSkin>& schema);
 
-    int id = 0; ///< What the saved record knows it by.
-    Engine::Picture* skinItemSprite = nullptr;
-    Engine::Picture* skinItemLockedSprite = nullptr;
-    bool isWomen = false;
-    HeroPreviewAnimationType heroPreviewAnimationType = HeroPreviewAnimationType::Idle;
-    Engine::Material* bodyMaterial = nullptr;
+    int id = 0;                                      ///< What the saved record knows it by.
+    Engine::Picture* skinItemSprite = nullptr;       ///< Its tile in the shop.
+    Engine::Picture* skinItemLockedSprite = nullptr; ///< Its tile while it is locked.
+    bool isWomen = false;                            ///< The heroine's own props show.
+    HeroPreviewAnimationType heroPreviewAnimationType = HeroPreviewAnimationType::Idle; ///< The shop's pose.
+    Engine::Material* bodyMaterial = nullptr;                                           ///< Also the heroine's props.
     HeroHeadType headType = HeroHeadType::Human;
     Engine::Material* headMaterial = nullptr;
     HeroHeadDecorateType headDecorateType = HeroHeadDecorateType::None;
     Engine::Material* headDecorateMaterial = nullptr;
     HeroBackDecorateType backDecorateType = HeroBackDecorateType::None;
     Engine::Material* backDecorateMaterial = nullptr;
-    Effect shootEffect;
-    Engine::AudioClips teleportSfx;
-    Effect flashAppearEffect;
-    Effect flashDisappearEffect;
-    Engine::Material* weaponMaterial = nullptr;
-    Engine::Gradient kunaiMoveColorOverTime;
-    Engine::Material* kunaiChainMaterial = nullptr;
+    Effect shootEffect;                             ///< At the chest, at each throw.
+    Engine::AudioClips teleportSfx;                 ///< The sounds of leaving; none keeps the hero's own.
+    Effect flashAppearEffect;                       ///< Where the hero arrives.
+    Effect flashDisappearEffect;                    ///< Where the hero leaves.
+    Engine::Material* weaponMaterial = nullptr;     ///< The kunai's blade.
+    Engine::Gradient kunaiMoveColorOverTime;        ///< The kunai's flight effect, over each particle's life.
+    Engine::Material* kunaiChainMaterial = nullptr; ///< The chain that the kunai trails.
 };
 
 } // namespace HeroSkins

@@ -7,11 +7,13 @@ namespace Managers {
 /// Shows the background of the map that the level belongs to.
 class BgManager final : public Engine::Component {
 public:
-    static inline Engine::Ref<BgManager> Instance;
+    static inline Engine::Ref<BgManager> Instance; ///< The last one made.
 
     static void Describe(Engine::Schema<BgManager>& schema);
 
+    /// That of the level last loaded. A map beyond the list shows the first background.
     void SetBackground();
+    /// Shows the background at `index` and hides the others.
     void SetActiveByIndex(int index);
 
 private:

@@ -9,17 +9,19 @@ namespace Managers {
 /// Switches between the view that follows the kunai and the view that follows the hero, and shakes the first.
 class CameraManager final : public Engine::Component {
 public:
-    static inline Engine::Ref<CameraManager> Instance;
+    static inline Engine::Ref<CameraManager> Instance; ///< The last one made.
 
     static void Describe(Engine::Schema<CameraManager>& schema);
 
     /// Takes the place of a shake that is going on. `time` is game time.
     void Shake(float intensity, float time);
+    /// Whether any of it is on screen. False without one.
     bool CheckObjectIsVisible(const Engine::Collider* col) const;
 
     /// With null the main camera stays where it is.
     void SetMainCmCameraTarget(const Weapons::HeroWeapons::HeroWeapon* heroWeapon);
     void SetHeroCmCameras(const Characters::Hero& hero);
+    /// Both views stay within the level's area.
     void SetConfider(Engine::Area& confiderCollider);
     /// Widens both views by adding to their orthographic size.
     void SetSizeChange(float change);

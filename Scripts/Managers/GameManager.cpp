@@ -49,8 +49,10 @@ void GameManager::Describe(Schema<GameManager>& schema)
     schema.Field("event_LoadingPanelShow", &GameManager::event_LoadingPanelShow).Required();
     schema.Field("event_LoadingPanelHide", &GameManager::event_LoadingPanelHide).Required();
     schema.Operation("CheckWinOrLose", &GameManager::CheckWinOrLose);
+    schema.Operation("OnEventInterstitialAdsResponse", &GameManager::OnEventInterstitialAdsResponse);
     schema.Operation("OnEventInterstitialAdsUnavailableResponse",
                      &GameManager::OnEventInterstitialAdsUnavailableResponse);
+    schema.Operation("OnEventRewardedAdsSuccessResponse", &GameManager::OnEventRewardedAdsSuccessResponse);
 }
 
 void GameManager::Play()
@@ -189,12 +191,24 @@ void GameManager::ResetFlags()
     var_LoseCount.Set(0);
 }
 
+void GameManager::OnEventInterstitialAdsResponse(const Kwelo::Ads::AdResult& adResult)
+{
+    if (adResult.placement)
+        OnEventInterstitialAdsUnavailableResponse(*adResult.placement);
+}
+
 void GameManager::OnEventInterstitialAdsUnavailableResponse(const std::string& placement)
 {
     if (placement == "next_level")
         NextLevel();
     else if (placement == "retry")
         DoRetry();
+}
+
+void GameManager::OnEventRewardedAdsSuccessResponse(const Kwelo::Ads::AdResult& adResult)
+{
+    if (adResult.placement == "revive")
+        Revive();
 }
 
 void GameManager::OnStart()

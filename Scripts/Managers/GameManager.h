@@ -3,6 +3,7 @@
 #include "Engine/Scene/Variable.h"
 #include "Engine/Timing/Task.h"
 #include "Scripts/Managers/SoundData.h"
+#include "Scripts/Monetization&Tracking/Ads/AdResult.h"
 #include "Scripts/SO/Events/Game Events/FinishLevelGameEvent.h"
 #include "Scripts/SO/Events/Game Events/StartLevelGameEvent.h"
 #include "Scripts/Ui/LevelTransfer.h"
@@ -14,7 +15,7 @@ namespace Managers {
 /// The cycle of an attempt: set up, play, win or lose, and then retry, revive or move on.
 class GameManager final : public Engine::Component {
 public:
-    static inline Engine::Ref<GameManager> Instance;
+    static inline Engine::Ref<GameManager> Instance; ///< The last one made.
 
     static void Describe(Engine::Schema<GameManager>& schema);
 
@@ -26,15 +27,22 @@ public:
     void Win();
     void Lose();
 
+    /// Builds the attempt again from the level's content, after an interstitial from the configured level on.
     void Retry();
     /// Goes on with a lost attempt, with a new hero.
     void Revive();
+    /// After a win: the rating dialog at its levels, or an interstitial from the configured level on, then the next.
     void NextLevelOrShowPopUp();
+    /// Moves to the preloaded level behind the transition overlay.
     void NextLevel();
     /// A new attempt that has not started, with no losses behind it.
     void ResetFlags();
 
+    /// The event-driven ad manager's answers: an interstitial of "next_level" or "retry" that was shown, or could
+    /// not be, lets the flow go on; a rewarded one of "revive" revives.
+    void OnEventInterstitialAdsResponse(const Kwelo::Ads::AdResult& adResult);
     void OnEventInterstitialAdsUnavailableResponse(const std::string& placement);
+    void OnEventRewardedAdsSuccessResponse(const Kwelo::Ads::AdResult& adResult);
 
     bool startLevel = false;  ///< The attempt has been started. A revive clears it.
     bool finishLevel = false; ///< The attempt has been won or lost.

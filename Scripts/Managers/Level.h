@@ -13,10 +13,10 @@ public:
     /// A tutorial level starts its attempt with this, and enables aiming itself.
     virtual void Play() {}
 
-    bool bossLevel = false;
+    bool bossLevel = false;                     ///< A boss is fought here: the HUD leaves out its strip of enemies.
     Engine::Ref<DynamicObjects> dynamicObjects; ///< Never played itself: each attempt plays a clone.
     Engine::Ref<Engine::Area> confider;         ///< What the cameras may show.
-    bool tutorial = false;
+    bool tutorial = false;                      ///< Set by the tutorial levels alone.
 
 protected:
     void OnCreate() override;

@@ -82,19 +82,13 @@ void LevelManager::Revive()
     currentHero->GetObject().Destroy();
     currentHero = Clone(original->GetObject(), currentDynamicObjects->GetObject()).GetComponent<Hero>();
     currentHero->SetWeapon(WeaponManager::Instance->GetCurrentHeroWeapon());
-    AimController::Instance->SetHero(*currentHero);
     GameManager::Instance->ResetFlags();
-    TurnCameraToNewHero();
+    TurnToNewHero();
 }
 
 void LevelManager::TurnToNewHero() const
 {
     AimController::Instance->SetHero(*currentHero);
-    TurnCameraToNewHero();
-}
-
-void LevelManager::TurnCameraToNewHero() const
-{
     CameraManager::Instance->SetHeroCmCameras(*currentHero);
     CameraManager::Instance->EnableHeroCmCamera(NewHeroBlendTime);
 }

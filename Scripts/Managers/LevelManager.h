@@ -13,7 +13,7 @@ namespace Managers {
 /// Chooses and loads levels, and plays a clone of the current one's content, so that a retry can make another.
 class LevelManager final : public Engine::Component {
 public:
-    static inline Engine::Ref<LevelManager> Instance;
+    static inline Engine::Ref<LevelManager> Instance; ///< The first one made.
 
     static void Describe(Engine::Schema<LevelManager>& schema);
 
@@ -33,14 +33,16 @@ public:
     /// The level that is played for the player's level number. Past the last one it is drawn at random.
     int GetLevelId(int levelId) const;
 
+    /// Starts the clock of the attempt, in real time, so that slow motion does not stretch it.
     void StartCountPlayedTime();
     /// Seconds of real time. The first reading after the start stands until the next start.
     float GetPlayedTime();
 
-    bool levelLoaded = false;
+    bool levelLoaded = false; ///< The current level is set up and can be played.
     Engine::Ref<Level> currentLevel;
     Engine::Ref<DynamicObjects> currentDynamicObjects; ///< The live clone. What is put below it goes with a retry.
     Engine::Ref<Characters::Hero> currentHero;
+    /// Those of the live clone that were switched on when it was made: all of them must die for a win.
     std::vector<Engine::Ref<Characters::Enemy>> currentEnemies;
 
 private:
@@ -52,7 +54,6 @@ private:
     void AddToLevelPlayed(int levelId);
     Level& InstantiateChosenLevel(std::string_view failureLine);
 
-    void TurnCameraToNewHero() const;
     void SetUpCurrentLevelComponents(Level& level);
     void CloneContent();
     void SetupCharacters();

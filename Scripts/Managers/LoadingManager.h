@@ -14,6 +14,7 @@ public:
 
     /// Once, after the saved record has been loaded.
     void SetUpAndLoadMainScene();
+    /// Content may say so while "Main" loads: the bar then stops waiting for an app-open advertisement.
     void OnOpenAdsReady() { _isOpenAdsReady = true; }
     /// Shows or hides the backdrop. Either way the progress bar is gone for good.
     void ShowPanel(bool value);

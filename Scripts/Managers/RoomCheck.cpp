@@ -271,7 +271,7 @@ std::optional<Vec2> RoomWalls::FindOutside(const Rect& rect) const
     }
     for (int row = 0; row < _grid.Rows(); ++row) {
         for (int column = 0; column < _grid.Columns(); ++column) {
-            const Rect cell{{_grid.xs[column], _grid.ys[row]}, {_grid.xs[column + 1], _grid.ys[row + 1]}};
+            const Rect cell = _grid.Box(column, row);
             const Vec2 reach = Reach(cell, rect);
             if (_grid.At(column, row) == Outside && reach.x > Tolerance && reach.y > Tolerance)
                 return (glm::max(cell.min, rect.min) + glm::min(cell.max, rect.max)) / 2.0f;
@@ -297,7 +297,7 @@ bool RoomWalls::IsWalled(const Rect& rect) const
         return false;
     for (int row = 0; row < _grid.Rows(); ++row) {
         for (int column = 0; column < _grid.Columns(); ++column) {
-            const Rect cell{{_grid.xs[column], _grid.ys[row]}, {_grid.xs[column + 1], _grid.ys[row + 1]}};
+            const Rect cell = _grid.Box(column, row);
             const Vec2 reach = Reach(cell, rect);
             if (reach.x > Tolerance && reach.y > Tolerance && _grid.At(column, row) != Solid)
                 return false;

@@ -16,8 +16,9 @@ namespace Managers {
 /// Moving and turning blocks are left out, since they are no part of what closes the room.
 class RoomWalls {
 public:
+    /// One box of wall.
     struct Wall {
-        Engine::Rect box;
+        Engine::Rect box; ///< In the level's space.
         const Engine::Object* object;
         bool square; ///< Its sides run along the axes.
     };
@@ -25,9 +26,11 @@ public:
     /// `level` is the root of a built level, switched on or not.
     explicit RoomWalls(const Engine::Object& level);
 
+    /// In the order of the level's file.
     const std::vector<Wall>& GetWalls() const { return _walls; }
     /// Where the hero's middle is at the start.
     Engine::Vec2 GetHeroStart() const { return _heroStart; }
+    /// Null in a level without one.
     const Engine::Object* GetHero() const { return _hero; }
     /// What the cameras may show.
     Engine::Rect GetBounds() const { return _bounds; }
@@ -36,9 +39,11 @@ public:
     bool IsClosed() const { return !_wayOut; }
     /// A point on the hero's way out of an open room.
     Engine::Vec2 GetWayOut() const { return _wayOut.value_or(Engine::Vec2{0}); }
+    /// The hero's middle starts inside a wall.
     bool IsHeroInWall() const { return _heroInWall; }
     /// Whether any of `rect` lies outside the walls' outer edges, and one point of it there.
     std::optional<Engine::Vec2> FindOutside(const Engine::Rect& rect) const;
+    /// The point can be reached from beyond the walls, or lies beyond them.
     bool IsOutside(const Engine::Vec2& point) const;
     /// Walls cover all of `rect`.
     bool IsWalled(const Engine::Rect& rect) const;
@@ -58,10 +63,8 @@ private:
         }
         char& At(int column, int row) { return cells[Index(column, row)]; }
         char At(int column, int row) const { return cells[Index(column, row)]; }
-        Engine::Vec2 Middle(const glm::ivec2& cell) const
-        {
-            return Engine::Vec2{xs[cell.x] + xs[cell.x + 1], ys[cell.y] + ys[cell.y + 1]} / 2.0f;
-        }
+        Engine::Rect Box(int column, int row) const { return {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}; }
+        Engine::Vec2 Middle(const glm::ivec2& cell) const { return Box(cell.x, cell.y).GetCenter(); }
     };
 
     void Fill();

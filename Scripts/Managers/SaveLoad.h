@@ -10,10 +10,11 @@ namespace Managers {
 /// Carries the saved record into the shared variables at start-up, and back to the disk when asked.
 class SaveLoad final : public SingletonBehaviour<SaveLoad> {
 public:
-    static constexpr const char* GameDataKey = "gameData";
+    static constexpr const char* GameDataKey = "gameData"; ///< Under which the save store keeps the record.
 
     static void Describe(Engine::Schema<SaveLoad>& schema);
 
+    /// Stores the shared variables as they are now. The only way in which anything reaches the disk.
     void Save();
 
 private:

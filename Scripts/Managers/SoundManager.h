@@ -9,7 +9,7 @@ namespace Managers {
 /// Plays the music and every sound effect, as far as the settings allow at that moment.
 class SoundManager final : public Engine::Component {
 public:
-    static inline Engine::Ref<SoundManager> Instance;
+    static inline Engine::Ref<SoundManager> Instance; ///< The first one made.
 
     static void Describe(Engine::Schema<SoundManager>& schema);
 
@@ -25,6 +25,7 @@ public:
     /// The click of a control that leads on, or of one that leads back.
     void PlayClickSound(bool enter);
 
+    /// Starts the music, if its setting is on.
     void PlayBgMusic();
     /// Brings the music into line with its setting.
     void UpdateBgMusic();

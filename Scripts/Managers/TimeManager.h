@@ -10,15 +10,16 @@ namespace Managers {
 /// The one place that changes the speed of time: for aiming, and for the burst of slow motion after a death.
 class TimeManager final : public Engine::Component {
 public:
-    static constexpr float SlowFactor = 0.1f;
-    static constexpr float SlowLength = 1; ///< Of the burst, in real seconds.
+    static constexpr float SlowFactor = 0.1f; ///< The speed of time in slow motion.
+    static constexpr float SlowLength = 1;    ///< Of the burst, in real seconds.
     static constexpr float DefaultTimeScale = 1;
-    static constexpr float DefaultFixedDeltaTime = 0.02f;
+    static constexpr float DefaultFixedDeltaTime = 0.02f; ///< The physics step at full speed, in seconds.
 
-    static inline Engine::Ref<TimeManager> Instance;
+    static inline Engine::Ref<TimeManager> Instance; ///< The last one made.
 
     /// The game time that lasts `time` real seconds in slow motion.
     static constexpr float GetTime(float time) { return time * SlowFactor; }
+    /// The same, as a duration.
     static constexpr auto GetTimeSpan(float time) { return std::chrono::duration<float>(GetTime(time)); }
 
     /// Does nothing during a burst.

@@ -10,8 +10,8 @@ public:
     static void Describe(Engine::Schema<Tutorial2Level>& schema);
 
 private:
+    /// The directions stay when the hand goes, until the card does.
     void ShowAimHints() override;
-    void HideAimHints() override { handTutorial->SetActive(false); }
     void EndCardHints() override { directions->SetActive(false); }
     /// The trigger zone on the level's root, which the first throw is meant to reach.
     void OnTriggerEnter(Engine::Collider& other) override;

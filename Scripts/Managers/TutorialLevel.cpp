@@ -40,7 +40,7 @@ Routine TutorialLevel::DoHints()
     co_await Until([] { return LevelManager::Instance->levelLoaded; });
     ShowAimHints();
     co_await Until([] { return AimController::Instance->IsAiming(); });
-    HideAimHints();
+    handTutorial->SetActive(false);
 }
 
 Routine TutorialLevel::DoCard()

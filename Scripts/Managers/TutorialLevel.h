@@ -18,9 +18,8 @@ public:
 protected:
     void OnCreate() override;
 
-    /// The hints that show until the player holds an aim, and those that go when he does.
+    /// The hints that show once the level is there. The hand goes as soon as the player holds an aim.
     virtual void ShowAimHints() { handTutorial->SetActive(true); }
-    virtual void HideAimHints() { handTutorial->SetActive(false); }
     /// Once the first enemy is dead, before the card goes.
     virtual void EndCardHints() {}
 

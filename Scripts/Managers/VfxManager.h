@@ -8,12 +8,13 @@ namespace Managers {
 /// Plays effects from pools that are filled in advance, and the teleport flashes of the equipped skin.
 class VfxManager final : public Engine::Component {
 public:
-    static inline Engine::Ref<VfxManager> Instance;
+    static inline Engine::Ref<VfxManager> Instance; ///< The last one made.
 
     static void Describe(Engine::Schema<VfxManager>& schema);
 
     /// Throws `ArgumentOutOfRange` for a type without a pool.
     void AddEffect(const Engine::Vec3& position, EffectType type);
+    /// The equipped skin's flashes, where the hero arrives and where he leaves.
     void AddFlashAppearEffect(const Engine::Vec3& pos);
     void AddFlashDisappearEffect(const Engine::Vec3& pos);
     /// Stops every pooled effect.

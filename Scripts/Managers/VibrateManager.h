@@ -9,13 +9,14 @@ namespace Managers {
 /// Vibrates the device, if the setting allows it.
 class VibrateManager final : public Engine::Component {
 public:
-    static inline Engine::Ref<VibrateManager> Instance;
+    static inline Engine::Ref<VibrateManager> Instance; ///< The last one made.
 
     static void Describe(Engine::Schema<VibrateManager>& schema)
     {
         schema.Field("game_VibrateEnable", &VibrateManager::game_VibrateEnable).Required();
     }
 
+    /// Nothing while the setting is off: nothing is kept for later.
     void Vibrate(Engine::HapticPreset presetType) const
     {
         if (game_VibrateEnable.Get())

@@ -6,6 +6,7 @@
 #include "Scripts/OldMonet/AdsEventManager.h"
 #include "Scripts/OldMonet/AnalyticsController.h"
 #include "Scripts/OldMonet/RemoteConfigController.h"
+#include "Scripts/Utils/AdNotices.h"
 #include "Services/Providers.h"
 
 #include <climits>
@@ -17,19 +18,6 @@ using Services::AdFormat;
 using Services::AdNotice;
 
 namespace {
-
-constexpr float BaselineDpi = 160;
-
-// The device does not tell its density yet, so a banner is measured as on a baseline screen.
-float ScreenDpi()
-{
-    return BaselineDpi;
-}
-
-std::string UnitOf(const AdNotice& notice)
-{
-    return notice.info ? notice.info->adUnitId : notice.adUnitId;
-}
 
 std::string DescriptionOf(const AdNotice& notice)
 {
@@ -155,15 +143,14 @@ void MediationAdsManager::LoadInterstitialAd()
 
 void MediationAdsManager::ShowInterstitialAd(const std::string& /*position*/, std::function<void()> ClosedEvent)
 {
-    const bool ready = _network->IsReady(AdFormat::Interstitial, ad_id_interstitial);
     if (!doneAdsInterval) {
         if (ClosedEvent)
             ClosedEvent();
-        if (ready)
+        if (_network->IsReady(AdFormat::Interstitial, ad_id_interstitial))
             AnalyticsController::Instance().LogEvent("ad_failed_interval");
         return;
     }
-    if (ready) {
+    if (_network->IsReady(AdFormat::Interstitial, ad_id_interstitial)) {
         InterstitialAd_CloseAction = std::move(ClosedEvent);
         doneAdsInterval = false;
         _network->Show(AdFormat::Interstitial, ad_id_interstitial);
@@ -176,7 +163,7 @@ void MediationAdsManager::ShowInterstitialAd(const std::string& /*position*/, st
 void MediationAdsManager::OnInterstitialNotice(const AdNotice& notice)
 {
     AnalyticsController& analytics = AnalyticsController::Instance();
-    const std::string unit = UnitOf(notice);
+    const std::string unit = Utils::GetNoticeUnit(notice);
     const AdPlacement& position = AdsPosition::positionInterstitial;
     switch (notice.event) {
     case AdEvent::Loaded:
@@ -264,7 +251,7 @@ void MediationAdsManager::ShowRewardedAd(const std::string& /*position*/, std::f
 void MediationAdsManager::OnRewardedNotice(const AdNotice& notice)
 {
     AnalyticsController& analytics = AnalyticsController::Instance();
-    const std::string unit = UnitOf(notice);
+    const std::string unit = Utils::GetNoticeUnit(notice);
     const AdPlacement& position = AdsPosition::positionRewarded;
     switch (notice.event) {
     case AdEvent::Loaded:
@@ -361,7 +348,7 @@ void MediationAdsManager::OnApplicationPause(bool paused)
 void MediationAdsManager::OnAppOpenNotice(const AdNotice& notice)
 {
     AnalyticsController& analytics = AnalyticsController::Instance();
-    const std::string unit = UnitOf(notice);
+    const std::string unit = Utils::GetNoticeUnit(notice);
     switch (notice.event) {
     case AdEvent::Loaded:
         appOpenAdLoadTime = std::chrono::system_clock::now();
@@ -413,7 +400,7 @@ void MediationAdsManager::InitializeBannerAds()
 
 void MediationAdsManager::ComputeBannerHeight()
 {
-    bannerHeight = _network->GetAdaptiveBannerHeight(-1) * ScreenDpi() / BaselineDpi;
+    bannerHeight = Utils::GetBannerHeightInPixels(*_network);
     AdsEventManager::NotifyEventBannerResized(bannerHeight);
 }
 
@@ -455,11 +442,11 @@ void MediationAdsManager::OnBannerNotice(const AdNotice& notice)
     case AdEvent::Loaded:
         Log::Warning("Banner Ads Loaded");
         Log::Warning("{}", DescriptionOf(notice));
-        analytics.LogLoadAdsSuccess("banner", UnitOf(notice), "");
+        analytics.LogLoadAdsSuccess("banner", Utils::GetNoticeUnit(notice), "");
         break;
     case AdEvent::LoadFailed:
         Log::Warning("{}", notice.error.description);
-        analytics.LogLoadAdsFailed("banner", UnitOf(notice), "", notice.error.description);
+        analytics.LogLoadAdsFailed("banner", Utils::GetNoticeUnit(notice), "", notice.error.description);
         break;
     case AdEvent::RevenuePaid: ImpressionSuccessEvent(notice.info, "banner", AdsPosition::positionBanner); break;
     default: break;
@@ -504,12 +491,12 @@ void MediationAdsManager::OnMRecNotice(const AdNotice& notice)
     case AdEvent::Loaded:
         Log::Warning("{} Mrec Ads Loaded", SdkTag);
         Log::Warning("{}", DescriptionOf(notice));
-        analytics.LogLoadAdsSuccess("mrec", UnitOf(notice), "");
+        analytics.LogLoadAdsSuccess("mrec", Utils::GetNoticeUnit(notice), "");
         break;
     case AdEvent::LoadFailed:
         Log::Warning("{} Mrec Ads Load Failed", SdkTag);
         Log::Warning("{}", notice.error.description);
-        analytics.LogLoadAdsFailed("mrec", UnitOf(notice), "", notice.error.description);
+        analytics.LogLoadAdsFailed("mrec", Utils::GetNoticeUnit(notice), "", notice.error.description);
         break;
     case AdEvent::RevenuePaid: ImpressionSuccessEvent(notice.info, "mrec", AdsPosition::positionMRec); break;
     default: break;

@@ -14,14 +14,15 @@
 /// Its waits run in real time, apart from the release of the app-open block.
 class MediationAdsManager final : public SingletonBehaviour<MediationAdsManager> {
 public:
+    /// Where the rewarded advertisement stands. It only decides whether a request that finds none ready loads one.
     enum class RewardedAdsRequestState { None = 0, Requested = 1, Succeeded = 2, Failed = 3 };
 
-    static constexpr const char* SdkTag = "Ads";
+    static constexpr const char* SdkTag = "Ads";           ///< Begins the log lines that speak of the network.
     static constexpr float AdsStartDelay = 10;             ///< Real seconds before the first interstitial may show.
     static constexpr float InterstitialFirstLoad = 1;      ///< Real seconds from ready to the first interstitial load.
     static constexpr float ViewCreateDelay = 0.5f;         ///< Real seconds from ready to the banner and the rectangle.
     static constexpr float RewardedSucceededDelay = 0.25f; ///< Real seconds from the reward to the caller's action.
-    static constexpr auto AppOpenMaxAge = std::chrono::hours(2);
+    static constexpr auto AppOpenMaxAge = std::chrono::hours(2); ///< Loaded longer ago, an app-open ad never shows.
 
     static void Describe(Engine::Schema<MediationAdsManager>& schema);
 
@@ -31,29 +32,46 @@ public:
 
     /// Starts the network, once in a run.
     void Initialize();
+    /// The network has said that it is ready.
     bool Initialized() const { return isInitialized; }
     /// What the manager talks to, for the screens that show its house advertisements.
     Services::AdNetwork& GetNetwork() { return *_network; }
 
-    /// The placements travel through `AdsPosition`; `position` is not used here.
+    /// Shows an interstitial when the interval allows and one is ready; `ClosedEvent` runs at once otherwise, and
+    /// when it closes or fails to display. The placements travel through `AdsPosition`; `position` is not used here.
     void ShowInterstitialAd(const std::string& position, std::function<void()> ClosedEvent);
+    /// Shows a rewarded advertisement if one is ready, and keeps `succeededEvent` for its reward; otherwise it is
+    /// dropped, and a load is asked for.
     void ShowRewardedAd(const std::string& position, std::function<void()> succeededEvent);
+    /// The network has a rewarded advertisement ready.
     bool IsRewardedReady() const;
 
+    /// Shows an app-open advertisement if one may and can be shown now. True when it was asked to show.
     bool ShowAppOpenAd();
+    /// The tests of `ShowAppOpenAd`, without showing.
     bool IsAppOpenReady() const;
+    /// The network has an app-open advertisement ready.
     bool IsAppOpenAdAvailable() const;
+    /// Asks the network for an app-open advertisement now.
     void LoadAppOpenAd();
+    /// Loads an app-open advertisement `delayTime` seconds of real time from now.
     void LoadAppOpenAdDelay(float delayTime);
+    /// Keeps app-open advertisements back until a matching `UnlockAppOpenAds` has run its course.
     void BlockAppOpenAds() { ++blockAppOpenAd; }
     /// Lowers the block 5 s of game time from now.
     void UnlockAppOpenAds();
+    /// An app-open advertisement is on screen.
     bool IsShowingAppOpenAds() const { return isShowingAppOpenAds; }
 
+    /// Whether the game wants the banner; the banner rule then decides.
     void SetBannerAdVisibility(bool flag);
+    /// Whether the game wants the medium rectangle; its rule then decides.
     void SetMRecAdVisibility(bool flag);
+    /// The banner shows while the game wants it and no app-open advertisement is up.
     void UpdateBannerAdVisibility();
+    /// The medium rectangle shows on the same terms as the banner.
     void UpdateMRecAdVisibility();
+    /// The banner's height in pixels as last measured; `bannerSizeReady` tells whether it has been.
     float GetBannerHeightInPixels(bool& bannerSizeReady) const;
 
     /// The SDK key and the unit ids, from the program's settings when the network starts.

@@ -17,15 +17,16 @@ public:
 
     static inline float interstitialAd_Interval = 25;         ///< Real seconds after an interstitial.
     static inline float interstitialAdRewarded_Interval = 20; ///< Real seconds after a rewarded advertisement.
+    /// Real seconds: the shortest wait before an interstitial or app-open ad that failed to load is asked for again.
     static inline float interstitialAd_MinReloadFailedDelay = 2;
-    static inline float interstitialAd_MaxReloadFailedDelay = 128;
-    static inline float rewardedAd_MinReloadFailedDelay = 2;
-    static inline float rewardedAd_MaxReloadFailedDelay = 128;
-    static inline int minLevelShowAd = 4;
-    static inline std::string showRateLevelData = "8|19|28"; ///< Level numbers between "|".
-    static inline std::string ad_config_key = "ad_unit_id_pool";
-    static inline std::string ad_config;
-    static inline std::vector<int> showRateLevels; ///< Built from `showRateLevelData`.
+    static inline float interstitialAd_MaxReloadFailedDelay = 128; ///< Real seconds: the longest such wait.
+    static inline float rewardedAd_MinReloadFailedDelay = 2;       ///< Real seconds, the same for a rewarded ad.
+    static inline float rewardedAd_MaxReloadFailedDelay = 128;     ///< Real seconds.
+    static inline int minLevelShowAd = 4; ///< The first level number at which retry and next level show interstitials.
+    static inline std::string showRateLevelData = "8|19|28";     ///< Level numbers between "|".
+    static inline std::string ad_config_key = "ad_unit_id_pool"; ///< The key of `ad_config` at the service.
+    static inline std::string ad_config;                         ///< Handed over as a default, and never read back.
+    static inline std::vector<int> showRateLevels;               ///< Built from `showRateLevelData`.
 
     /// With the outcome of the fetch: false when it failed or is still pending.
     std::function<void(bool)> OnFetchCompleted;

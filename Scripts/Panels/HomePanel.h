@@ -12,8 +12,11 @@ class HomePanel final : public Panel {
 public:
     static void Describe(Engine::Schema<HomePanel>& schema);
 
+    /// Everything back in sight and usable, at once.
     void Show() override;
+    /// Fades and swells the screen away; it goes off 0.2 s of game time later.
     void Hide() override { DoEffectHide(); }
+    /// A play control: the attempt starts at once, while the screen fades.
     void Play();
 
 private:

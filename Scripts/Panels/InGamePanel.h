@@ -15,7 +15,9 @@ public:
     /// A fresh attempt: an empty strip and a hidden badge.
     void Show() override;
 
+    /// An icon for each enemy of the attempt; on a boss level the strip stays out of sight.
     void OnStartLevel(const Kwelo::StartLevel& startLevel);
+    /// A kill: the next icon turns dead, and the chain grows.
     void UpdateEnemyStatus();
 
 private:

@@ -12,7 +12,9 @@ class LosePanel final : public Panel {
 public:
     static void Describe(Engine::Schema<LosePanel>& schema);
 
+    /// Offers a retry after the first loss in a row; after later ones, a revive and a no-thanks that shows late.
     void Show() override;
+    /// Gives the bottom of the screen back to the banner.
     void Hide() override;
 
     /// The retry and no-thanks controls.

@@ -17,10 +17,12 @@ class RateUsPanel final : public Panel {
 public:
     static void Describe(Engine::Schema<RateUsPanel>& schema);
 
+    /// The stars as they were left, and only the close control until one is chosen.
     void Show() override;
 
     /// Lights the stars up to `stars`. Once one is chosen, the dialog is left only by rating.
     void SetStars(int stars);
+    /// The rate control.
     void SendRating();
 
 private:

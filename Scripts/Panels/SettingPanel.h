@@ -18,7 +18,9 @@ public:
     /// "games.example.com": no scheme, port, path, user or address of numbers.
     static std::optional<std::string> GetPrivacyPolicyAddress(std::string_view host);
 
+    /// Writes the version, pops the body in and swaps the banner for the rectangle.
     void Show() override;
+    /// Gives the banner its place back.
     void Hide() override;
     /// Opens the privacy page in the system's browser.
     void OpenPrivacy();

@@ -16,29 +16,38 @@ namespace Panels {
 /// Where the player looks through the hero's skins, buys one with coins or an advertisement, and wears it.
 class ShopPanel final : public Panel {
 public:
+    /// The shop of the scene, for its carousel.
     static inline Engine::Ref<ShopPanel> Instance;
 
     static void Describe(Engine::Schema<ShopPanel>& schema);
 
+    /// Slides in over the level, with the preview and its camera; the home screen and the HUD step out of view.
     void Show() override;
+    /// Gives the level back, with the hero in the skin he wears.
     void Hide() override;
 
     /// The carousel has settled on the tile at `index`: the preview and the controls now show its skin.
     void SetActiveItem(int index);
+    /// Gives each tile its skin's pictures, its look and its border.
     void SetItemsImage();
+    /// Equip for a skin the player has; buy and unlock for one he has not.
     void UpdateButtonsVisible();
     /// The buy control can be used only with enough coins.
     void UpdateUnlockByCoinsButtonStatus();
+    /// The buy control. Buying does not wear the skin.
     void UnlockSkinByCoins();
+    /// The rewarded-unlock control, for the skin in front.
     void UnlockSkinByAds();
     /// The reward of an advertisement asked for the skin `skinId`.
     void DoUnlockSkinByAds(int skinId);
+    /// The tile of `skinId` in its unlocked look.
     void UpdateUnlockedShopItem(int skinId);
     /// Wears the skin in front, and closes the shop.
     void UseSkin();
     /// A rewarded advertisement of the event-driven set: only the placement "unlock_skin" itself unlocks.
     void OnEventRewardedAdsSuccessResponse(const Kwelo::Ads::AdResult& adResult);
 
+    /// The skin in front.
     int GetSkinId() const { return _skinId; }
 
 private:

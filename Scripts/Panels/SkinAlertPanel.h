@@ -21,6 +21,7 @@ public:
 
     /// Whether there is a skin to offer after this win. When there is, it has been chosen.
     bool CheckToShow();
+    /// Shows the chosen skin, the title a little later and the way past it after 2 s.
     void Show() override;
     /// Moves the game on. Only the first call after a showing does anything.
     void Hide() override;
@@ -32,6 +33,7 @@ public:
     /// A rewarded advertisement of the event-driven set: only the placement "skin_alert" itself unlocks.
     void OnEventRewardedAdsSuccessResponse(const Kwelo::Ads::AdResult& adResult);
 
+    /// The skin on offer.
     int GetSkinId() const { return _skinId; }
 
 private:

@@ -18,6 +18,7 @@ public:
 
     /// Pops the card in, plays the video once it is up, and shows the close control a little later.
     void Show() override;
+    /// Takes the card away and stops its video.
     void Hide() override;
     /// The close control: the card goes to its corner, and the player may aim from now on.
     void MoveToClosePosition();

@@ -33,6 +33,7 @@ void WinPanel::Describe(Schema<WinPanel>& schema)
     schema.Field("event_CoinsChange", &WinPanel::event_CoinsChange).Required();
     schema.Operation("EarnDefaultCoins", &WinPanel::EarnDefaultCoins);
     schema.Operation("EarnRewardByAds", &WinPanel::EarnRewardByAds);
+    schema.Operation("OnEventRewardedAdsSuccessResponse", &WinPanel::OnEventRewardedAdsSuccessResponse);
     schema.AfterLoad(&WinPanel::CheckSpinner);
 }
 
@@ -103,6 +104,12 @@ void WinPanel::DoEarnRewardByAds()
     AddCoins(adsSpinner->GetCoinReward());
     _earnRewardAtLevelId = game_CurrentLevelId.Get();
     Hide();
+}
+
+void WinPanel::OnEventRewardedAdsSuccessResponse(const Kwelo::Ads::AdResult& adResult)
+{
+    if (adResult.placement == "earn_coins")
+        DoEarnRewardByAds();
 }
 
 void WinPanel::OnCreate()

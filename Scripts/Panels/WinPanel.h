@@ -3,6 +3,7 @@
 #include "Engine/Scene/Event.h"
 #include "Engine/Scene/Variable.h"
 #include "Engine/Ui/Button.h"
+#include "Scripts/Monetization&Tracking/Ads/AdResult.h"
 #include "Scripts/Panels/Panel.h"
 #include "Scripts/Panels/SkinAlertPanel.h"
 #include "Scripts/Ui/AdsSpinner.h"
@@ -15,6 +16,8 @@ class WinPanel final : public Panel {
 public:
     static void Describe(Engine::Schema<WinPanel>& schema);
 
+    /// Pops the titles in, sets the spinner going and swaps the banner for the rectangle. The close control comes
+    /// after 2 s.
     void Show() override;
     /// Moves on to what follows the win, which may be a skin offer. Only the first call after a showing does anything.
     void Hide() override;
@@ -25,6 +28,8 @@ public:
     void EarnRewardByAds();
     /// The advertisement's reward. It pays once for each press of the earn control, even after the screen has closed.
     void DoEarnRewardByAds();
+    /// A rewarded advertisement of the event-driven set: only the placement "earn_coins" itself pays.
+    void OnEventRewardedAdsSuccessResponse(const Kwelo::Ads::AdResult& adResult);
 
 private:
     void OnCreate() override;

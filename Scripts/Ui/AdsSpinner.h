@@ -20,7 +20,7 @@ public:
     /// What the segment under the pointer pays.
     int GetCoinReward() const { return GetCoinDisplayByIndex(_checkPointIndex); }
 
-    bool disable = false;
+    bool disable = false; ///< The pointer stands still.
 
 private:
     void OnStart() override { Restart(); }

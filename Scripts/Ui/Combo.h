@@ -13,13 +13,16 @@ public:
 
     static void Describe(Engine::Schema<Combo>& schema);
 
+    /// Counts a kill: first blood, then a badge for each quick one after it.
     void OnEnemyDead();
     /// Hides the badge at once and forgets the chain, so the next kill is first blood again.
     void Reset();
     /// The call for the chain as it stands.
     Sfx GetSfx() const;
 
+    /// Kills in the chain as it stands.
     int GetComboCount() const { return _comboCount; }
+    /// The badge's picture now.
     const Engine::Picture* GetShownSprite() const { return _image->picture; }
 
 private:

@@ -9,9 +9,10 @@ class EnemyCount final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<EnemyCount>& schema);
 
+    /// Lays the dead look over the icon.
     void SetDead();
 
-    bool isDead = false;
+    bool isDead = false; ///< Its enemy has fallen.
 
 private:
     void OnCreate() override;

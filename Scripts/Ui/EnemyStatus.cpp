@@ -3,6 +3,8 @@
 #include "Engine/Loading/Cloning.h"
 #include "Engine/Loading/Schema.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Ui {

@@ -13,8 +13,10 @@ public:
     void SetEnemyCount(int count);
     /// Marks the first living icon, if any is left.
     void AddEnemyDead();
+    /// Removes every icon.
     void Clear();
 
+    /// The icons, in the order they die in.
     const std::vector<Engine::Ref<EnemyCount>>& GetEnemyCounts() const { return _enemyCounts; }
 
 private:

@@ -5,6 +5,7 @@ namespace Utils {
 /// A damped spring on one number.
 class Spring {
 public:
+    /// Moves the value with the new velocity, not the old: that keeps a stiff spring from blowing up.
     void Update(float deltaTime)
     {
         velocity += (strength * (target - value) - velocity * damper) * deltaTime;
@@ -14,6 +15,7 @@ public:
     /// Brings it to a stand at 0. Its settings stay.
     void Reset() { velocity = value = 0; }
 
+    /// Each of these reads or writes its one field.
     float Value() const { return value; }
     void SetValue(float newValue) { value = newValue; }
     void SetTarget(float newTarget) { target = newTarget; }
@@ -21,9 +23,9 @@ public:
     void SetStrength(float newStrength) { strength = newStrength; }
     void SetVelocity(float newVelocity) { velocity = newVelocity; }
 
-    float strength = 0;
-    float damper = 0;
-    float target = 0;
+    float strength = 0; ///< How hard it pulls toward `target`.
+    float damper = 0;   ///< How much of the velocity it loses, a second.
+    float target = 0;   ///< Where it comes to rest.
     float velocity = 0;
     float value = 0;
 };

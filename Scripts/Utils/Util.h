@@ -35,6 +35,7 @@ struct Util {
     /// Kills the enemies in reach, apart from bosses. With `killHero` it kills him too, until the attempt has ended.
     static void BombExplosion(const Engine::Vec3& explosionPos, float explosionRadius, float force, bool killHero);
 
+    /// `None` for a shape that is none of the known ones, such as any landscape screen.
     static ScreenAspectRatio GetScreenAspectRatio();
     /// "Dance 2", with a number from `start` to `end`.
     static std::string GetRandomAnimationState(std::string_view state, int start, int end);

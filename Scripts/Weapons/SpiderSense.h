@@ -11,6 +11,7 @@ class SpiderSense final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<SpiderSense>& schema);
 
+    /// Shows or hides it, with its quiver.
     void SetActive(bool value) { GetObject().SetActive(value); }
 
 private:

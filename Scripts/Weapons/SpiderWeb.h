@@ -14,6 +14,7 @@ class SpiderWeb final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<SpiderWeb>& schema);
 
+    /// The hero whose hand holds the rope. Nothing is drawn before.
     void SetHero(Characters::Hero& hero) { _hero = &hero; }
     /// Starts a rope toward `target`, or moves the point of the rope that is out.
     void Shoot(const Engine::Vec3& target);
@@ -24,11 +25,11 @@ public:
 
     PositionType positionType = PositionType::Right; ///< `Left` for the left hand, anything else the right.
     int quality = 20;                                ///< Segments of the rope.
-    float damper = 14;
-    float strength = 800;
-    float velocity = 15; ///< The kick at the start of each rope.
-    float waveCount = 3; ///< Half waves along the rope.
-    float waveHeight = 1;
+    float damper = 14;                               ///< How soon the wave dies away.
+    float strength = 800;                            ///< How fast it swings back.
+    float velocity = 15;                             ///< The kick at the start of each rope.
+    float waveCount = 3;                             ///< Half waves along the rope.
+    float waveHeight = 1;                            ///< Units, at the top of the kick.
     Engine::Curve affectCurve{1}; ///< The wave's size along the rope, from the hand at 0 to the end at 1.
 
 private:

@@ -45,15 +45,16 @@ public:
     virtual void OnDead();
     /// Where the boss stands now: the laser bosses fly back here after a sweep.
     virtual Engine::Vec3 GetCurrentMovePosition() const;
+    /// Plays one of the sounds that it makes on coming back.
     void PlayIdleSfx() const;
 
     /// Run each time the boss has come back from a teleport; the boss class resumes its attack from it.
     std::function<void()> OnMoveComplete;
 
     // Read by all, written by the property alone.
-    bool invulnerable = false;
-    int currentHp = 0;
-    bool isMoving = false;
+    bool invulnerable = false; ///< Its shield is up: the boss class lets hits pass.
+    int currentHp = 0;         ///< Hit points left.
+    bool isMoving = false;     ///< From a survived hit until it is back.
 
 protected:
     void OnAwake() override;

@@ -18,8 +18,8 @@ public:
     float attackDelayTime = 0.7f;        ///< Seconds of game time from the wind-up to the blow.
     float waitToFinishAttackTime = 1.0f; ///< Seconds of game time from the blow back to "Idle".
     bool resetAttack = true;             ///< A new step into the zone starts the attack again.
-    bool inAttackZone = false;
-    bool isAttacking = false;
+    bool inAttackZone = false;           ///< The hero is inside its trigger.
+    bool isAttacking = false;            ///< From the wind-up until it stands idle again.
 
 protected:
     void OnAwake() override {}

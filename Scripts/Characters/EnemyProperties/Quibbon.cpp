@@ -1,7 +1,6 @@
 #include "Scripts/Characters/EnemyProperties/Quibbon.h"
 
 #include "Engine/Core/Random.h"
-#include "Scripts/Utils/Util.h"
 #include "Scripts/Weapons/EnemyWeapons/EnemyWeapon.h"
 
 #include <algorithm>
@@ -30,7 +29,7 @@ void Quibbon::PlayRandomAnimations()
 {
     CancelActions();
     if (const int count = CountVariants(); count > 0)
-        enemy->ChangeAnimationState(DrawVariant(count), Character::UsualTransition);
+        enemy->ChangeAnimationState(Enemy::DrawVariant(animationType, count), Character::UsualTransition);
 }
 
 Task Quibbon::PlayAnimations()
@@ -40,12 +39,13 @@ Task Quibbon::PlayAnimations()
     if (count == 0)
         co_return;
     if (!changeAnimations) {
-        enemy->ChangeAnimationState(DrawVariant(count), Character::UsualTransition);
+        enemy->ChangeAnimationState(Enemy::DrawVariant(animationType, count), Character::UsualTransition);
         co_return;
     }
     while (enemy && !enemy->isDead) {
         const CancellationToken token = tokenSource->GetToken();
-        co_await enemy->ChangeAndWaitAnimationState(DrawVariant(count), token, Character::UsualTransition);
+        co_await enemy->ChangeAndWaitAnimationState(Enemy::DrawVariant(animationType, count), token,
+                                                    Character::UsualTransition);
         // Even with no pause asked for, this lets a frame go by between two variants.
         if (enemy && !enemy->isDead)
             co_await Seconds(waitTime).Unless(token);
@@ -113,12 +113,6 @@ int Quibbon::CountVariants() const
     return enemy ? enemy->CountVariants(animationType) : 0;
 }
 
-std::string Quibbon::DrawVariant(int count) const
-{
-    const std::string type(NameOf(animationType));
-    return count == 1 ? type + " 1" : Utils::Util::GetRandomAnimationState(type, 1, count);
-}
-
 void Quibbon::KnockOff(EnemyWeapon& prop) const
 {
     prop.Drop();
@@ -129,23 +123,7 @@ void Quibbon::CheckContent() const
 {
     ExpectContent(std::ranges::none_of(props, [](const Ref<EnemyWeapon>& prop) { return !prop; }),
                   "a prop for each entry of \"props\"");
-    const auto* animator = GetObject().GetComponentBelow<Engine::Animator>(Search::IncludeInactive);
-    if (!animator)
-        return;
-    // A variant's wait looks its clip up by its exact name, and any clip with the type's name in it counts as one.
-    const std::string type(NameOf(animationType));
-    std::vector<std::string> variants;
-    for (const AnimationClip& clip : animator->GetController().GetClips()) {
-        if (clip.name.find(type) != std::string::npos)
-            variants.push_back(clip.name);
-    }
-    for (std::size_t k = 1; k <= variants.size(); ++k) {
-        const std::string expected = fmt::format("{} {}", type, k);
-        ExpectContent(std::ranges::count(variants, expected) == 1,
-                      fmt::format("clips named \"{} 1\" to \"{} {}\" for the variants of {}, and no other clip with "
-                                  "\"{}\" in its name",
-                                  type, type, variants.size(), type, type));
-    }
+    Enemy::CheckVariantNames(GetObject(), animationType);
 }
 
 } // namespace Characters::EnemyProperties

@@ -24,6 +24,7 @@ public:
     virtual Engine::Task PlayAnimations();
     /// Stops the series where it waits.
     virtual void CancelActions();
+    /// At its death: every prop still worn falls off.
     virtual void OnDead();
     /// Worn or fallen.
     virtual int GetPropsCount() const;
@@ -42,8 +43,6 @@ protected:
 
 private:
     int CountVariants() const;
-    /// Its name is the type's, a blank and a number from 1 to the count.
-    std::string DrawVariant(int count) const;
     void KnockOff(Weapons::EnemyWeapons::EnemyWeapon& prop) const;
     void CheckContent() const;
 

@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Gangster/BaseBatGangster.h"
 
 #include "Scripts/Characters/EnemyProperties/Movable.h"
+#include "Scripts/Characters/PropertyBinding.h"
 
 using namespace Engine;
 
@@ -17,8 +18,7 @@ void BaseBatGangster::OnMoveComplete() {}
 void BaseBatGangster::OnCreate()
 {
     Enemy::OnCreate();
-    _movable = GetObject().GetComponent<EnemyProperties::Movable>();
-    _movable->SetEnemy(*this);
+    _movable = BindProperty<EnemyProperties::Movable>(*this);
 }
 
 void BaseBatGangster::Die()

@@ -1,23 +1,17 @@
 #include "Scripts/Characters/Gangster/BossFatMan.h"
 
+#include "Scripts/Characters/CurrentHero.h"
 #include "Scripts/Characters/Hero.h"
-#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Characters/PropertyBinding.h"
 #include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Utils/Effects.h"
+#include "Scripts/Utils/PlayPlane.h"
 #include "Scripts/Weapons/EnemyWeapons/EnemyWeapon.h"
 
 using namespace Engine;
-using Managers::LevelManager;
 using Managers::SoundManager;
 
 namespace Characters::Gangster {
-namespace {
-
-const Hero* CurrentHero()
-{
-    return LevelManager::Instance ? LevelManager::Instance->currentHero.Get() : nullptr;
-}
-
-} // namespace
 
 void BossFatMan::Describe(Schema<BossFatMan>& schema)
 {
@@ -43,9 +37,7 @@ Vec3 BossFatMan::GetAttackDirection()
     const Hero* hero = CurrentHero();
     if (!hero)
         return Vec3{0};
-    Vec3 direction = Normalized(hero->GetObject().GetPosition() - mouth->GetPosition());
-    direction.z = 0;
-    return direction;
+    return Utils::FlatDirection(mouth->GetPosition(), hero->GetObject().GetPosition());
 }
 
 Vec3 BossFatMan::GetCheckPosition()
@@ -74,10 +66,7 @@ Routine BossFatMan::OnDuringAttack()
     if (isDead)
         co_return;
     SoundManager::Instance->PlaySfx(attackSfx, 1);
-    if (muzzleShootEffect) {
-        muzzleShootEffect->GetObject().SetActive(true);
-        muzzleShootEffect->Play();
-    }
+    Utils::PlayEffect(muzzleShootEffect);
     enemyWeapon->GetObject().SetPosition(mouth->GetPosition());
 }
 
@@ -100,10 +89,8 @@ void BossFatMan::Flip(bool val)
 void BossFatMan::OnCreate()
 {
     Enemy::OnCreate();
-    _ranger = GetObject().GetComponent<EnemyProperties::Ranger>();
-    _boss = GetObject().GetComponentBelow<EnemyProperties::Boss>(Search::IncludeInactive);
-    _ranger->SetEnemy(*this);
-    _boss->SetEnemy(*this);
+    _ranger = BindProperty<EnemyProperties::Ranger>(*this);
+    _boss = BindPropertyBelow<EnemyProperties::Boss>(*this);
     _boss->OnMoveComplete = [ranger = _ranger] {
         if (ranger)
             ranger->StartAttack();

@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Gangster/ShieldGangster.h"
 
 #include "Scripts/Characters/EnemyProperties/Shieldable.h"
+#include "Scripts/Characters/PropertyBinding.h"
 
 using namespace Engine;
 
@@ -15,8 +16,7 @@ void ShieldGangster::Describe(Schema<ShieldGangster>& schema)
 void ShieldGangster::OnCreate()
 {
     Enemy::OnCreate();
-    _shieldable = GetObject().GetComponent<EnemyProperties::Shieldable>();
-    _shieldable->SetEnemy(*this);
+    _shieldable = BindProperty<EnemyProperties::Shieldable>(*this);
 }
 
 void ShieldGangster::Die()

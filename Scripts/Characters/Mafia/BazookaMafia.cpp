@@ -1,15 +1,16 @@
 #include "Scripts/Characters/Mafia/BazookaMafia.h"
 
+#include "Scripts/Characters/CurrentHero.h"
 #include "Scripts/Characters/EnemyProperties/Aimable.h"
 #include "Scripts/Characters/EnemyProperties/Ranger.h"
 #include "Scripts/Characters/Hero.h"
-#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Characters/PropertyBinding.h"
 #include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Utils/PlayPlane.h"
 #include "Scripts/Weapons/EnemyWeapons/EnemyWeapon.h"
 #include "Scripts/Weapons/EnemyWeapons/Gun.h"
 
 using namespace Engine;
-using Managers::LevelManager;
 using Managers::SoundManager;
 
 namespace Characters::Mafia {
@@ -17,12 +18,6 @@ namespace {
 
 constexpr float HoldAim = 0.7f;   ///< Seconds that the barrel stays on the spot after the shot.
 constexpr float LowerAim = 0.25f; ///< Seconds to lower it again.
-
-Hero* LiveHero()
-{
-    Hero* hero = LevelManager::Instance->currentHero.Get();
-    return hero && !hero->isDead ? hero : nullptr;
-}
 
 } // namespace
 
@@ -63,9 +58,7 @@ Routine BazookaMafia::OnDuringAttack()
     SoundManager::Instance->PlaySfx(shootSfx, 1);
     ChangeAnimationStateAcceptDuplicate(NameOf(AnimationType::Shoot), UsualTransition);
     gun->Shoot();
-    Vec3 muzzle = gun->GetGunTip()->GetPosition();
-    muzzle.z = 0;
-    enemyWeapon->GetObject().SetPosition(muzzle);
+    enemyWeapon->GetObject().SetPosition(Utils::OnPlane(gun->GetGunTip()->GetPosition()));
 }
 
 Routine BazookaMafia::OnFinishAttack()
@@ -86,10 +79,8 @@ bool BazookaMafia::FlipCondition()
 void BazookaMafia::OnCreate()
 {
     Enemy::OnCreate();
-    aimable = GetObject().GetComponent<EnemyProperties::Aimable>();
-    aimable->SetEnemy(*this);
-    ranger = GetObject().GetComponent<EnemyProperties::Ranger>();
-    ranger->SetEnemy(*this);
+    aimable = BindProperty<EnemyProperties::Aimable>(*this);
+    ranger = BindProperty<EnemyProperties::Ranger>(*this);
 }
 
 void BazookaMafia::Die()
@@ -110,7 +101,7 @@ std::optional<Vec3> BazookaMafia::FindAimPoint() const
 {
     if (const Object* target = aimable ? aimable->GetTarget() : nullptr)
         return target->GetPosition();
-    if (const Hero* hero = LevelManager::Instance->currentHero.Get())
+    if (const Hero* hero = CurrentHero())
         return hero->chest->GetPosition();
     return std::nullopt;
 }

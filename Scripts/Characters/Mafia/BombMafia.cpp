@@ -1,12 +1,13 @@
 #include "Scripts/Characters/Mafia/BombMafia.h"
 
+#include "Scripts/Characters/CurrentHero.h"
 #include "Scripts/Characters/EnemyProperties/Ranger.h"
 #include "Scripts/Characters/Hero.h"
-#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Characters/PropertyBinding.h"
 #include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Utils/PlayPlane.h"
 
 using namespace Engine;
-using Managers::LevelManager;
 
 namespace Characters::Mafia {
 namespace {
@@ -25,21 +26,13 @@ void BombMafia::Describe(Schema<BombMafia>& schema)
 
 Vec3 BombMafia::GetAttackDirection()
 {
-    constexpr float Touching = 1e-5f;
-    const Hero* hero = LevelManager::Instance->currentHero.Get();
-    if (!hero)
-        return Vec3{0};
-    const Vec3 way = hero->GetObject().GetPosition() - hand->GetPosition();
-    if (glm::length(way) <= Touching)
-        return Vec3{0};
-    Vec3 direction = way / glm::length(way);
-    direction.z = 0;
-    return direction;
+    const Hero* hero = CurrentHero();
+    return hero ? Utils::FlatDirection(hand->GetPosition(), hero->GetObject().GetPosition()) : Vec3{0};
 }
 
 Vec3 BombMafia::GetCheckPosition()
 {
-    const Hero* hero = LevelManager::Instance->currentHero.Get();
+    const Hero* hero = CurrentHero();
     return hero ? hero->GetObject().GetPosition() : hand->GetPosition();
 }
 
@@ -66,7 +59,7 @@ Routine BombMafia::OnFinishAttack()
 
 bool BombMafia::FlipCondition()
 {
-    const Hero* hero = LevelManager::Instance->currentHero.Get();
+    const Hero* hero = CurrentHero();
     // With no hero there is no one to turn to.
     return hero ? hero->chest->GetPosition().x >= chest->GetPosition().x : isFlip;
 }
@@ -74,8 +67,7 @@ bool BombMafia::FlipCondition()
 void BombMafia::OnCreate()
 {
     Enemy::OnCreate();
-    _ranger = GetObject().GetComponent<EnemyProperties::Ranger>();
-    _ranger->SetEnemy(*this);
+    _ranger = BindProperty<EnemyProperties::Ranger>(*this);
 }
 
 void BombMafia::CheckParts() const

@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Mafia/BossJetpackLaser.h"
 
 #include "Scripts/Characters/EnemyProperties/Boss.h"
+#include "Scripts/Characters/PropertyBinding.h"
 
 #include <algorithm>
 
@@ -60,8 +61,7 @@ void BossJetpackLaser::OnCreate()
 {
     Enemy::OnCreate();
     _audioSource = GetObject().GetComponent<AudioSource>();
-    _boss = GetObject().GetComponentBelow<EnemyProperties::Boss>(Search::IncludeInactive);
-    _boss->SetEnemy(*this);
+    _boss = BindPropertyBelow<EnemyProperties::Boss>(*this);
     _boss->OnMoveComplete = [self = Ref<BossJetpackLaser>(this)] {
         if (self)
             self->Attack();
@@ -71,8 +71,7 @@ void BossJetpackLaser::OnCreate()
 void BossJetpackLaser::OnStart()
 {
     // The first cycle waits for the content to call `Attack`, at the start of the attempt.
-    PlayIdleAnimation();
-    EnableOutline();
+    Enemy::OnStart();
     _tokenSource.emplace();
     PlayJetpackSfx();
 }
@@ -92,7 +91,6 @@ Routine BossJetpackLaser::DoAttack()
     if (isDead)
         co_return;
     co_await Seconds(StartPause);
-    _isAttacking = true;
     _boss->RunCountDown(attackDelayTime);
     co_await Seconds(std::max(attackDelayTime - AimTime, 0.0f));
     ChangeAnimationState(NameOf(AnimationType::Aim), UsualTransition);
@@ -110,7 +108,6 @@ Task BossJetpackLaser::OnMoveComplete()
     co_await Delay(BeamAfter);
     if (isDead)
         co_return;
-    _isAttacking = false;
     SetBeam(false);
     ChangeAnimationState(NameOf(AnimationType::Idle), RestTransition);
     co_await Delay(RestTime);

@@ -41,6 +41,7 @@ public:
     /// Turns its model, not its whole object, so that its points and dial stay put.
     void Flip(bool val) override;
 
+    /// From the end of the firing pose until a second after the flight, or a hit.
     bool IsBeamOn() const { return _beamOn; }
     /// Where the last sweep went; none before the first.
     const std::optional<Engine::Vec3>& GetTargetPosition() const { return _targetPosition; }
@@ -80,7 +81,6 @@ private:
     Engine::Ref<Engine::Tween> _moveTweener;
     std::optional<Engine::CancellationSource> _tokenSource;
     Engine::RoutineHandle _attackCoroutine;
-    bool _isAttacking = false;
     bool _beamOn = false;
 };
 

@@ -1,10 +1,10 @@
 #include "Scripts/Characters/Mafia/BossMafiaBazooka.h"
 
+#include "Scripts/Characters/CurrentHero.h"
 #include "Scripts/Characters/EnemyProperties/Aimable.h"
 #include "Scripts/Characters/EnemyProperties/Boss.h"
 #include "Scripts/Characters/EnemyProperties/Ranger.h"
-#include "Scripts/Characters/Hero.h"
-#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Characters/PropertyBinding.h"
 
 using namespace Engine;
 
@@ -33,16 +33,14 @@ void BossMafiaBazooka::Flip(bool val)
 Routine BossMafiaBazooka::OnStartAttack()
 {
     co_await StartRoutine(BazookaMafia::OnStartAttack());
-    const Hero* hero = Managers::LevelManager::Instance->currentHero.Get();
-    if (!isDead && hero && !hero->isDead)
+    if (!isDead && LiveHero())
         _boss->RunCountDown(ranger->attackDelayTime);
 }
 
 void BossMafiaBazooka::OnCreate()
 {
     BazookaMafia::OnCreate();
-    _boss = GetObject().GetComponentBelow<EnemyProperties::Boss>(Search::IncludeInactive);
-    _boss->SetEnemy(*this);
+    _boss = BindPropertyBelow<EnemyProperties::Boss>(*this);
     _boss->OnMoveComplete = [ranger = ranger] {
         if (ranger)
             ranger->StartAttack();

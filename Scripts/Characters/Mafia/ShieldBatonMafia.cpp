@@ -1,10 +1,11 @@
 #include "Scripts/Characters/Mafia/ShieldBatonMafia.h"
 
+#include "Scripts/Characters/CurrentHero.h"
 #include "Scripts/Characters/EnemyProperties/Meleer.h"
 #include "Scripts/Characters/EnemyProperties/Movable.h"
 #include "Scripts/Characters/EnemyProperties/Shieldable.h"
 #include "Scripts/Characters/Hero.h"
-#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Characters/PropertyBinding.h"
 #include "Scripts/Managers/SoundManager.h"
 
 using namespace Engine;
@@ -33,8 +34,8 @@ Routine ShieldBatonMafia::OnStartAttack()
 
 Routine ShieldBatonMafia::OnDuringAttack()
 {
-    Hero* hero = Managers::LevelManager::Instance->currentHero.Get();
-    if (isDead || !hero || hero->isDead)
+    Hero* hero = LiveHero();
+    if (isDead || !hero)
         co_return;
     SoundManager::Instance->PlaySfx(attackSfx, 1);
     if (_meleer->inAttackZone) {
@@ -54,13 +55,10 @@ Routine ShieldBatonMafia::OnFinishAttack()
 void ShieldBatonMafia::OnCreate()
 {
     Enemy::OnCreate();
-    _movable = GetObject().GetComponent<EnemyProperties::Movable>();
-    _shieldable = GetObject().GetComponent<EnemyProperties::Shieldable>();
-    _meleer = GetObject().GetComponent<EnemyProperties::Meleer>();
     // The patrol goes first, so that its facings are there before the others act.
-    _movable->SetEnemy(*this);
-    _shieldable->SetEnemy(*this);
-    _meleer->SetEnemy(*this);
+    _movable = BindProperty<EnemyProperties::Movable>(*this);
+    _shieldable = BindProperty<EnemyProperties::Shieldable>(*this);
+    _meleer = BindProperty<EnemyProperties::Meleer>(*this);
 }
 
 void ShieldBatonMafia::Die()

@@ -2,8 +2,10 @@
 
 #include "Scripts/Characters/EnemyProperties/Movable.h"
 #include "Scripts/Characters/EnemyProperties/Shieldable.h"
+#include "Scripts/Characters/PropertyBinding.h"
 #include "Scripts/Managers/CameraManager.h"
 #include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Utils/PlayPlane.h"
 #include "Scripts/Weapons/EnemyWeapons/BulletPistol.h"
 #include "Scripts/Weapons/EnemyWeapons/Gun.h"
 
@@ -50,10 +52,8 @@ void ShieldPistolMafia::OnMoveComplete()
 void ShieldPistolMafia::OnCreate()
 {
     Enemy::OnCreate();
-    _movable = GetObject().GetComponent<EnemyProperties::Movable>();
-    _shieldable = GetObject().GetComponent<EnemyProperties::Shieldable>();
-    _movable->SetEnemy(*this);
-    _shieldable->SetEnemy(*this);
+    _movable = BindProperty<EnemyProperties::Movable>(*this);
+    _shieldable = BindProperty<EnemyProperties::Shieldable>(*this);
     for (const Ref<Weapons::EnemyWeapons::BulletPistol>& bullet : bullets)
         bullet->SetEnemy(*this);
 }
@@ -94,8 +94,7 @@ Routine ShieldPistolMafia::Volley()
         if (Managers::CameraManager::Instance->CheckObjectIsVisible(Collider.Get()))
             Managers::SoundManager::Instance->PlaySfx(attackSfx, 1);
         Gun()->Shoot();
-        Vec3 muzzle = Gun()->GetGunTip()->GetPosition();
-        muzzle.z = 0;
+        const Vec3 muzzle = Utils::OnPlane(Gun()->GetGunTip()->GetPosition());
         bullet->GetObject().SetPosition(muzzle);
         bullet->Shoot(shootDirection(), muzzle);
         co_await Seconds(BetweenShots);
@@ -108,13 +107,7 @@ Routine ShieldPistolMafia::Volley()
 
 Vec3 ShieldPistolMafia::shootDirection() const
 {
-    constexpr float Touching = 1e-5f;
-    const Vec3 way = font->GetPosition() - chest->GetPosition();
-    if (glm::length(way) <= Touching)
-        return Vec3{0};
-    Vec3 direction = way / glm::length(way);
-    direction.z = 0;
-    return direction;
+    return Utils::FlatDirection(chest->GetPosition(), font->GetPosition());
 }
 
 Weapons::EnemyWeapons::Gun* ShieldPistolMafia::Gun() const

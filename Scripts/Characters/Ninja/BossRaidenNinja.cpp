@@ -2,24 +2,19 @@
 
 #include "Engine/Core/Names.h"
 #include "Engine/Loading/Schema.h"
+#include "Scripts/Characters/CurrentHero.h"
 #include "Scripts/Characters/EnemyProperties/Boss.h"
 #include "Scripts/Characters/Hero.h"
+#include "Scripts/Characters/PropertyBinding.h"
 #include "Scripts/Managers/CameraManager.h"
-#include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Utils/Colliders.h"
+#include "Scripts/Utils/Effects.h"
 
 using namespace Engine;
 using Managers::SoundManager;
 
 namespace Characters::Ninja {
-namespace {
-
-Hero* CurrentHero()
-{
-    return Managers::LevelManager::Instance ? Managers::LevelManager::Instance->currentHero.Get() : nullptr;
-}
-
-} // namespace
 
 void BossRaidenNinja::Describe(Schema<BossRaidenNinja>& schema)
 {
@@ -63,8 +58,7 @@ void BossRaidenNinja::Flip(bool val)
 void BossRaidenNinja::OnCreate()
 {
     Enemy::OnCreate();
-    _boss = GetObject().GetComponentBelow<EnemyProperties::Boss>();
-    _boss->SetEnemy(*this);
+    _boss = BindPropertyBelow<EnemyProperties::Boss>(*this);
     _boss->OnMoveComplete = [self = Ref(this)] {
         if (self)
             self->Attack();
@@ -109,8 +103,8 @@ Routine BossRaidenNinja::DoAttack()
     constexpr float ShakeIntensity = 2;
     constexpr float ShakeTime = 0.5f;
 
-    const Ref<Hero> hero = CurrentHero();
-    if (isDead || !hero || hero->isDead)
+    const Ref<Hero> hero = LiveHero();
+    if (isDead || !hero)
         co_return;
     // His model is built to face the hero from its flipped facing when the hero is level with him or to his right.
     Flip(hero->chest->GetPosition().x >= chest->GetPosition().x);
@@ -121,16 +115,14 @@ Routine BossRaidenNinja::DoAttack()
     ChangeAnimationStateAcceptDuplicate(NameOf(AnimationType::Attack), ChargeTransition);
     SoundManager::Instance->PlaySfx(aimSfx, 1);
     _boss->RunCountDown(attackDelayTime);
-    attackEffect->GetObject().SetActive(true);
-    attackEffect->Play();
+    Utils::PlayEffect(attackEffect);
     if (setting_SoundEnable.Get() && _audioSource)
         _audioSource->Play();
     co_await Seconds(attackDelayTime);
 
     // Only a living hero whose own body came into the ring during this charge: the one who began the cycle may have
     // died of something else meanwhile, or a revive may have put another in his place.
-    if (Hero* struck = CurrentHero();
-        _heroInAttackZone && struck && !struck->isDead && _heroInZone.Get() == struck->GetCollider())
+    if (Hero* struck = LiveHero(); _heroInAttackZone && struck && _heroInZone.Get() == struck->GetCollider())
         struck->SetDead();
     SoundManager::Instance->PlaySfx(explosionSfx, 1);
     if (Managers::CameraManager::Instance->CheckObjectIsVisible(GetCollider()))
@@ -152,13 +144,10 @@ void BossRaidenNinja::StopCharge() const
 
 void BossRaidenNinja::CheckParts() const
 {
-    const Object& object = GetObject();
-    ExpectContent(object.GetComponent<AudioSource>() != nullptr, "an AudioSource beside the boss, for his charge");
-    const auto isZone = [](const auto& component) {
-        const auto* collider = dynamic_cast<const Engine::Collider*>(component.get());
-        return collider && collider->IsTrigger();
-    };
-    ExpectContent(std::ranges::any_of(object.GetComponents(), isZone), "a trigger beside the boss, for his zone");
+    ExpectContent(GetObject().GetComponent<AudioSource>() != nullptr, "an AudioSource beside the boss, for his charge");
+    ExpectContent(Utils::FindTrigger(GetObject()) != nullptr, "a trigger beside the boss, for his zone");
+    ExpectContent(GetObject().GetComponentBelow<EnemyProperties::Boss>(Search::IncludeInactive) != nullptr,
+                  "a Boss on it or below it");
 }
 
 } // namespace Characters::Ninja

@@ -2,10 +2,11 @@
 
 #include "Engine/Core/Names.h"
 #include "Engine/Loading/Schema.h"
+#include "Scripts/Characters/CurrentHero.h"
 #include "Scripts/Characters/EnemyProperties/Boss.h"
 #include "Scripts/Characters/EnemyProperties/Meleer.h"
 #include "Scripts/Characters/Hero.h"
-#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Characters/PropertyBinding.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/Weapons/ShockWave.h"
 
@@ -34,7 +35,7 @@ void BossShockWaveNinja::AddDamage()
 
 bool BossShockWaveNinja::FlipCondition() const
 {
-    const Hero* hero = Managers::LevelManager::Instance ? Managers::LevelManager::Instance->currentHero.Get() : nullptr;
+    const Hero* hero = CurrentHero();
     if (!hero)
         return isFlip;
     return hero->chest->GetPosition().x <= chest->GetPosition().x;
@@ -78,10 +79,8 @@ void BossShockWaveNinja::Flip(bool val)
 void BossShockWaveNinja::OnCreate()
 {
     Enemy::OnCreate();
-    _boss = GetObject().GetComponentBelow<EnemyProperties::Boss>();
-    _meleer = GetObject().GetComponent<EnemyProperties::Meleer>();
-    _boss->SetEnemy(*this);
-    _meleer->SetEnemy(*this);
+    _boss = BindPropertyBelow<EnemyProperties::Boss>(*this);
+    _meleer = BindProperty<EnemyProperties::Meleer>(*this);
     _boss->OnMoveComplete = [self = Ref(this)] {
         if (self)
             self->OnMoveComplete();
@@ -110,6 +109,8 @@ void BossShockWaveNinja::Die()
 void BossShockWaveNinja::CheckParts() const
 {
     ExpectContent(GetObject().GetComponent<EnemyProperties::Meleer>() != nullptr, "a Meleer beside the boss");
+    ExpectContent(GetObject().GetComponentBelow<EnemyProperties::Boss>(Search::IncludeInactive) != nullptr,
+                  "a Boss on it or below it");
 }
 
 } // namespace Characters::Ninja

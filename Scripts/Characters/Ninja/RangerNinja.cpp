@@ -2,23 +2,16 @@
 
 #include "Engine/Core/Names.h"
 #include "Engine/Loading/Schema.h"
+#include "Scripts/Characters/CurrentHero.h"
 #include "Scripts/Characters/EnemyProperties/Ranger.h"
 #include "Scripts/Characters/Hero.h"
-#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Characters/PropertyBinding.h"
 #include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Utils/PlayPlane.h"
 
 using namespace Engine;
 
 namespace Characters::Ninja {
-namespace {
-
-/// Null while there is no hero: a revive can destroy him in the middle of an attack.
-Hero* CurrentHero()
-{
-    return Managers::LevelManager::Instance ? Managers::LevelManager::Instance->currentHero.Get() : nullptr;
-}
-
-} // namespace
 
 void RangerNinja::Describe(Schema<RangerNinja>& schema)
 {
@@ -29,16 +22,8 @@ void RangerNinja::Describe(Schema<RangerNinja>& schema)
 
 Vec3 RangerNinja::GetAttackDirection()
 {
-    constexpr float Shortest = 0.00001f;
     const Hero* hero = CurrentHero();
-    if (!hero)
-        return Vec3{0};
-    const Vec3 offset = hero->chest->GetPosition() - chest->GetPosition();
-    const float length = glm::length(offset);
-    Vec3 direction = length < Shortest ? Vec3{0} : offset / length;
-    // Flattened after the division, and not made a unit again: the flight takes only its course from it.
-    direction.z = 0;
-    return direction;
+    return hero ? Utils::FlatDirection(chest->GetPosition(), hero->chest->GetPosition()) : Vec3{0};
 }
 
 Vec3 RangerNinja::GetCheckPosition()
@@ -76,8 +61,7 @@ bool RangerNinja::FlipCondition()
 void RangerNinja::OnCreate()
 {
     Enemy::OnCreate();
-    ranger = GetObject().GetComponent<EnemyProperties::Ranger>();
-    ranger->SetEnemy(*this);
+    ranger = BindProperty<EnemyProperties::Ranger>(*this);
 }
 
 Routine RangerNinja::WindUp(std::string state)

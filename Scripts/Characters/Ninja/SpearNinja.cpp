@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Ninja/SpearNinja.h"
 
 #include "Engine/Loading/Schema.h"
+
 using namespace Engine;
 
 namespace Characters::Ninja {

@@ -2,6 +2,7 @@
 
 #include "Scripts/Characters/EnemyProperties/Movable.h"
 #include "Scripts/Characters/EnemyProperties/Quibbon.h"
+#include "Scripts/Characters/PropertyBinding.h"
 
 using namespace Engine;
 
@@ -16,7 +17,7 @@ void ArmQuibbon::Describe(Schema<ArmQuibbon>& schema)
 void ArmQuibbon::SetDeadAndDismemberedBody(const Vec3& collisionPos)
 {
     constexpr int LimbsLost = 5;
-    Slash(collisionPos, LimbsLost);
+    Slash(collisionPos, LimbsLost, SlashPush);
 }
 
 void ArmQuibbon::OnMoveComplete()
@@ -27,8 +28,7 @@ void ArmQuibbon::OnMoveComplete()
 void ArmQuibbon::OnCreate()
 {
     GeneralQuibbon::OnCreate();
-    _movable = GetObject().GetComponent<EnemyProperties::Movable>();
-    _movable->SetEnemy(*this);
+    _movable = BindProperty<EnemyProperties::Movable>(*this);
 }
 
 void ArmQuibbon::OnStart()

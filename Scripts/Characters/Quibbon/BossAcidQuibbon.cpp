@@ -2,6 +2,7 @@
 
 #include "Engine/Loading/Schema.h"
 #include "Scripts/Characters/EnemyProperties/Quibbon.h"
+#include "Scripts/Characters/PropertyBinding.h"
 
 using namespace Engine;
 
@@ -28,8 +29,7 @@ void BossAcidQuibbon::PlayIdleAnimation()
 void BossAcidQuibbon::OnCreate()
 {
     BossFatMan::OnCreate();
-    _quibbon = GetObject().GetComponent<EnemyProperties::Quibbon>();
-    _quibbon->SetEnemy(*this);
+    _quibbon = BindProperty<EnemyProperties::Quibbon>(*this);
 }
 
 void BossAcidQuibbon::CheckQuibbon() const

@@ -2,6 +2,7 @@
 
 #include "Scripts/Characters/EnemyProperties/Boss.h"
 #include "Scripts/Characters/EnemyProperties/Quibbon.h"
+#include "Scripts/Characters/PropertyBinding.h"
 
 using namespace Engine;
 
@@ -17,8 +18,7 @@ void BossZindrakLaser::Describe(Schema<BossZindrakLaser>& schema)
 void BossZindrakLaser::OnCreate()
 {
     BossJetpackLaser::OnCreate();
-    _quibbon = GetObject().GetComponent<EnemyProperties::Quibbon>();
-    _quibbon->SetEnemy(*this);
+    _quibbon = BindProperty<EnemyProperties::Quibbon>(*this);
 }
 
 void BossZindrakLaser::BeamOn()
@@ -37,11 +37,6 @@ void BossZindrakLaser::Die()
     _quibbon->DismemberedProps();
     boss().OnDead();
     Enemy::Die();
-}
-
-std::vector<std::string_view> BossZindrakLaser::BodyPartNames() const
-{
-    return {"tarvik_3D_rig:Head_M"};
 }
 
 void BossZindrakLaser::CheckQuibbon() const

@@ -19,7 +19,6 @@ protected:
     void BeamOn() override;
     void BeamOff() override;
     void Die() override;
-    std::vector<std::string_view> BodyPartNames() const override;
 
 private:
     void CheckQuibbon() const;

@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Quibbon/GeneralQuibbon.h"
 
 #include "Scripts/Characters/EnemyProperties/Quibbon.h"
+#include "Scripts/Characters/PropertyBinding.h"
 #include "Scripts/Managers/SoundManager.h"
 
 using namespace Engine;
@@ -16,14 +17,13 @@ void GeneralQuibbon::Describe(Schema<GeneralQuibbon>& schema)
 void GeneralQuibbon::SetDeadAndDismemberedBody(const Vec3& collisionPos)
 {
     constexpr int LimbsLost = 3;
-    Slash(collisionPos, LimbsLost);
+    Slash(collisionPos, LimbsLost, SlashPush);
 }
 
 void GeneralQuibbon::OnCreate()
 {
     Enemy::OnCreate();
-    quibbon = GetObject().GetComponent<EnemyProperties::Quibbon>();
-    quibbon->SetEnemy(*this);
+    quibbon = BindProperty<EnemyProperties::Quibbon>(*this);
 }
 
 void GeneralQuibbon::OnStart()
@@ -48,17 +48,6 @@ void GeneralQuibbon::PlayDieSfx()
 std::vector<std::string_view> GeneralQuibbon::BodyPartNames() const
 {
     return {"tarvik_3D_rig:Head_M"};
-}
-
-void GeneralQuibbon::Slash(const Vec3& collisionPos, int limbs)
-{
-    constexpr float PushStrength = 12.5f;
-    constexpr float PushRadius = 1;
-    if (isDead)
-        return;
-    SetDead();
-    DismemberedBody(limbs);
-    AddAffectToRagDollBody(PushStrength, collisionPos, PushRadius);
 }
 
 void GeneralQuibbon::CheckQuibbon() const

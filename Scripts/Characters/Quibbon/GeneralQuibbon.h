@@ -22,8 +22,8 @@ protected:
     void PlayDieSfx() override;
     std::vector<std::string_view> BodyPartNames() const override;
 
-    /// The kunai's kill, losing up to `limbs` of its listed limbs. A Quibbon is light, but is pushed less than others.
-    void Slash(const Engine::Vec3& collisionPos, int limbs);
+    /// How hard the kunai's kill pushes it. A Quibbon is light, but is pushed less than others.
+    static constexpr float SlashPush = 12.5f;
 
     Engine::Ref<EnemyProperties::Quibbon> quibbon;
 

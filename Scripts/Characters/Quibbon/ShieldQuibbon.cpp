@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Quibbon/ShieldQuibbon.h"
 
 #include "Scripts/Characters/EnemyProperties/Shieldable.h"
+#include "Scripts/Characters/PropertyBinding.h"
 
 using namespace Engine;
 
@@ -15,8 +16,7 @@ void ShieldQuibbon::Describe(Schema<ShieldQuibbon>& schema)
 void ShieldQuibbon::OnCreate()
 {
     GeneralQuibbon::OnCreate();
-    _shieldable = GetObject().GetComponent<EnemyProperties::Shieldable>();
-    _shieldable->SetEnemy(*this);
+    _shieldable = BindProperty<EnemyProperties::Shieldable>(*this);
 }
 
 void ShieldQuibbon::Die()

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Names.h"
+#include "Scripts/Utils/AdNotices.h"
 #include "Services/Providers.h"
 
 #include <algorithm>
@@ -15,19 +16,6 @@ using Services::AdNotice;
 namespace Kwelo::Ads {
 namespace {
 
-constexpr float BaselineDpi = 160;
-
-// The device does not tell its density yet, so a banner is measured as on a baseline screen.
-float ScreenDpi()
-{
-    return BaselineDpi;
-}
-
-std::string UnitOf(const AdNotice& notice)
-{
-    return notice.info ? notice.info->adUnitId : notice.adUnitId;
-}
-
 std::optional<std::string> NetworkOf(const AdNotice& notice)
 {
     return notice.info ? std::optional(notice.info->networkName) : std::nullopt;
@@ -38,7 +26,7 @@ AdResult Basic(const char* format, const AdNotice& notice)
 {
     AdResult result;
     result.adFormat = format;
-    result.adUnitId = UnitOf(notice);
+    result.adUnitId = Utils::GetNoticeUnit(notice);
     return result;
 }
 
@@ -344,7 +332,7 @@ void MediationAdsManager::OnBannerNotice(const AdNotice& notice)
     constexpr const char* Format = "banner";
     switch (notice.event) {
     case AdEvent::Loaded:
-        e_BannerResize->Raise(Vec2(0, _network->GetAdaptiveBannerHeight(-1) * ScreenDpi() / BaselineDpi));
+        e_BannerResize->Raise(Vec2(0, Utils::GetBannerHeightInPixels(*_network)));
         e_Banner_LoadSuccess->Raise(Loaded(Format, notice));
         break;
     case AdEvent::LoadFailed: e_Banner_LoadFailed->Raise(Failed(Format, notice)); break;
@@ -421,7 +409,7 @@ void MediationAdsManager::OnAdRevenuePaidEvent(const AdNotice& notice)
 {
     AdResult result;
     result.adFormat = Services::NameOf(notice.info ? notice.info->format : notice.format);
-    result.adUnitId = UnitOf(notice);
+    result.adUnitId = Utils::GetNoticeUnit(notice);
     result.networkName = NetworkOf(notice);
     result.revenue = notice.info ? float(notice.info->revenue) : 0;
     e_AdRevenuePaid->Raise(result);

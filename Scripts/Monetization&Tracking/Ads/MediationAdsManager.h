@@ -21,16 +21,23 @@ namespace Kwelo::Ads {
 /// seconds of game time, up to `SOAdConfig::maxRetryCount` times in a row.
 class MediationAdsManager final : public SingletonBehaviour<MediationAdsManager> {
 public:
-    static constexpr int MaxRetryExponent = 6;
+    static constexpr int MaxRetryExponent = 6; ///< The wait before a retry stops doubling at 2 to this power.
 
     static void Describe(Engine::Schema<MediationAdsManager>& schema);
 
+    /// Shows an app-open ad, unless they are held back or none is ready: then `e_AppOpen_Unavailable` says so.
     void ShowAppOpen();
+    /// Shows an interstitial, unless they are held back or none is ready: then `e_Interstitial_Unavailable` says so.
     void ShowInterstitial(const std::string& placement);
+    /// Shows a rewarded ad if one is ready, else raises `e_RewardedAd_Unavailable`. Nothing holds it back.
     void ShowRewardedAd(const std::string& placement);
+    /// The banner in place of the medium rectangle.
     void ShowBanner();
+    /// Takes the banner away.
     void HideBanner();
+    /// The medium rectangle in place of the banner.
     void ShowMrec();
+    /// Takes the medium rectangle away.
     void HideMrec();
     /// Keeps app-open ads and interstitials back for `time` seconds of game time.
     void BlockAppOpenByTime(int time);

@@ -23,21 +23,33 @@ public:
     /// Once, when the service becomes ready. A subscriber that comes later is never called.
     AdsNotice<> AnalyticsReady;
 
+    /// The service has all it needs, and events are sent.
     bool IsReady() const { return _analyticsIsReady; }
+    /// Whom the events that follow are about.
     void SetUserId(const std::string& userId);
+    /// A property of the player, kept by the service.
     void SetUserProperty(const std::string& key, const std::string& value);
+    /// The remote values have been fetched, or not; nothing here depends on them.
     void OnRemoteConfigFetched(bool result);
 
+    /// "level_start", from the level-start event.
     void LogEventLevelStarted(const StartLevel& startLevel);
+    /// "level_finish", from the level-finish event.
     void LogEventLevelCompleted(const FinishLevel& finishLevel);
-    /// `amount` is the signed change of the coins.
+    /// "currency_gain" or "currency_lose". `amount` is the signed change of the coins.
     void LogResource(int amount, const std::string& reason);
+    /// "btn_click".
     void LogButtonClick(const std::string& buttonName, const std::string& screen, const std::string& source);
 
+    /// "ad_paid", in US dollars.
     void LogAdRevenue(const Ads::AdResult& adResult);
+    /// "ad_load" that succeeded, with no reason.
     void LogLoadAdsSuccess(const Ads::AdResult& adResult);
+    /// "ad_load" that failed, with the error's code and message as its reason.
     void LogLoadAdsFailed(const Ads::AdResult& adResult);
+    /// "ad_show" that succeeded, with no reason.
     void LogShowAdsSuccess(const Ads::AdResult& adResult);
+    /// "ad_show" that failed, with the error's code and message as its reason.
     void LogShowAdsFailed(const Ads::AdResult& adResult);
 
 private:

@@ -14,6 +14,7 @@ public:
     /// Every segment full again. The content binds it to the moments when the bar must be full.
     void Clear();
 
+    /// The segments, in drain order.
     const std::vector<Engine::Ref<BossHpItem>>& GetItems() const { return bossHpItems; }
 
 private:

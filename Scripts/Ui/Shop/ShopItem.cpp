@@ -34,11 +34,6 @@ void ShopItem::SetUnlock(bool value)
     lockedImage->GetObject().SetActive(!value);
 }
 
-bool ShopItem::IsUnlockedLook() const
-{
-    return unlockedImage->GetObject().IsActiveSelf();
-}
-
 void ShopItem::OnCreate()
 {
     _button = GetObject().GetComponent<Button>();

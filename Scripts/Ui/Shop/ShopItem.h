@@ -14,13 +14,14 @@ public:
 
     /// Shows or hides the border.
     void SetActive(bool value);
+    /// The pictures of its two looks.
     void SetImages(Engine::Picture* unlockedSprite, Engine::Picture* lockedSprite);
+    /// The unlocked look, or the locked one.
     void SetUnlock(bool value);
-    bool IsUnlockedLook() const;
 
-    int skinId = 0;
-    int index = 0; ///< The skin's place in the table, and the tile's place in the carousel.
-    Engine::Ref<SwipeMenu> swipeMenu;
+    int skinId = 0;                   ///< The skin it shows.
+    int index = 0;                    ///< The skin's place in the table, and the tile's place in the carousel.
+    Engine::Ref<SwipeMenu> swipeMenu; ///< Set by the carousel once it starts.
 
 private:
     void OnCreate() override;

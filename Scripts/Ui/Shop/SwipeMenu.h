@@ -14,9 +14,8 @@ public:
 
     /// A tapped tile: the carousel glides to it, and the shop shows it once it arrives.
     void SetActiveItem(int index);
+    /// Whether the tiles have their places yet.
     bool IsReady() const { return !_positions.empty(); }
-    /// The tile whose skin the shop shows.
-    int GetFocusedIndex() const { return _focusedIndex; }
     /// Where each tile stands on the scrollbar.
     const std::vector<float>& GetPositions() const { return _positions; }
 

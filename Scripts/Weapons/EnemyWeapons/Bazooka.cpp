@@ -1,5 +1,7 @@
 #include "Scripts/Weapons/EnemyWeapons/Bazooka.h"
 
+#include "Scripts/Utils/Effects.h"
+
 using namespace Engine;
 
 namespace Weapons::EnemyWeapons {
@@ -14,7 +16,7 @@ void Bazooka::Shoot()
 {
     if (!shootEffect2)
         return;
-    Flash(shootEffect2);
+    Utils::PlayEffect(shootEffect2);
     Gun::Shoot();
 }
 

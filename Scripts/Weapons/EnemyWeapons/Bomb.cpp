@@ -31,7 +31,7 @@ void Bomb::Drop()
     // A fuse that goes on drawing its trail would look lit on a bomb that will never go off.
     if (trailRenderer)
         trailRenderer->GetObject().SetActive(false);
-    EnemyWeapon::Drop();
+    ExplosionMissile::Drop();
 }
 
 void Bomb::OnCreate()

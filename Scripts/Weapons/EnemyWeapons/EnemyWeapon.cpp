@@ -4,6 +4,7 @@
 #include "Scripts/Characters/Enemy.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Utils/Colliders.h"
 
 using namespace Engine;
 
@@ -46,13 +47,7 @@ void EnemyWeapon::AddAffect(float force) const
 
 void EnemyWeapon::OnCreate()
 {
-    for (const auto& component : GetObject().GetComponents()) {
-        auto* collider = dynamic_cast<Engine::Collider*>(component.get());
-        if (collider && !collider->IsTrigger()) {
-            Collider = collider;
-            break;
-        }
-    }
+    Collider = Utils::FindSolidCollider(GetObject());
     Rigidbody = GetObject().GetComponent<RigidBody>();
     if (Collider)
         Collider->SetEnabled(false);

@@ -16,6 +16,7 @@ class EnemyWeapon : public Engine::Component {
 public:
     static void Describe(Engine::Schema<EnemyWeapon>& schema);
 
+    /// Its owner, who drops it on dying.
     void SetEnemy(Characters::Enemy& enemy);
     /// None for a weapon that is never pushed.
     Engine::RigidBody* GetRigidbody() const { return Rigidbody.Get(); }

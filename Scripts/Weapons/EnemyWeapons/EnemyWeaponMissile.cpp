@@ -4,6 +4,8 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Scripts/Characters/Enemy.h"
 #include "Scripts/Constants.h"
+#include "Scripts/Utils/Colliders.h"
+#include "Scripts/Utils/PlayPlane.h"
 #include "Scripts/Utils/Util.h"
 #include "Scripts/Weapons/HeroWeapons/HeroWeapon.h"
 
@@ -53,8 +55,7 @@ void EnemyWeaponMissile::Shoot(const Vec3& dir, const Vec3& checkPos)
     // Its flight is worked out here, and a falling body would only be pulled off it between frames.
     if (Rigidbody)
         Rigidbody->SetKinematic(true);
-    Vec3 start = self.GetPosition();
-    start.z = 0;
+    const Vec3 start = Utils::OnPlane(self.GetPosition());
     self.SetPosition(start);
 
     const Vec3 end = hit->point;
@@ -126,13 +127,7 @@ void EnemyWeaponMissile::Destroy()
 void EnemyWeaponMissile::OnCreate()
 {
     EnemyWeapon::OnCreate();
-    for (const auto& component : GetObject().GetComponents()) {
-        auto* collider = dynamic_cast<Engine::Collider*>(component.get());
-        if (collider && collider->IsTrigger()) {
-            Trigger = collider;
-            break;
-        }
-    }
+    Trigger = Utils::FindTrigger(GetObject());
     if (Trigger)
         Trigger->SetEnabled(false);
     if (attackType == AttackType::Throw) {
@@ -195,12 +190,7 @@ Vec3 EnemyWeaponMissile::Evaluate(float t) const
 
 void EnemyWeaponMissile::CheckTrigger() const
 {
-    const auto& components = GetObject().GetComponents();
-    ExpectContent(std::ranges::any_of(components,
-                                      [](const auto& component) {
-                                          const auto* collider = dynamic_cast<Engine::Collider*>(component.get());
-                                          return collider && collider->IsTrigger();
-                                      }),
+    ExpectContent(Utils::FindTrigger(GetObject()) != nullptr,
                   "a trigger collider beside the projectile, for what it meets on its way");
 }
 

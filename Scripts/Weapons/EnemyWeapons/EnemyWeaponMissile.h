@@ -23,6 +23,7 @@ public:
     /// Flies toward the first wall on the ray from `checkPos` along `dir`. With no wall there, nothing happens.
     /// It must be made ready between two shots.
     virtual void Shoot(const Engine::Vec3& dir, const Engine::Vec3& checkPos);
+    /// Makes it ready to be fired again: back in the hand, growing in, or hidden. Never for a dead owner.
     virtual void Prepare();
     /// Only while it has not been fired.
     void Drop() override;

@@ -46,9 +46,8 @@ void ExplosionMissile::OnTriggerEnter(Engine::Collider& other)
     if (!isRelease || isDestroy)
         return;
     const Object& struck = other.GetObject();
-    if (struck.IsOnLayer(Layer::Wall) && &other == targetWallCollider.Get()) {
-        Destroy();
-    } else if (struck.IsOnLayer(Layer::Shield) || struck.HasTag("Player")) {
+    const bool isTarget = struck.IsOnLayer(Layer::Wall) && &other == targetWallCollider.Get();
+    if (isTarget || struck.IsOnLayer(Layer::Shield) || struck.HasTag("Player")) {
         Destroy();
     } else if (struck.IsOnLayer(Layer::HeroWeapon) && !IsHeroWeaponInHand(other)) {
         destroyByHeroWeapon = true;

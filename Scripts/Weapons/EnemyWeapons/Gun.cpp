@@ -1,5 +1,7 @@
 #include "Scripts/Weapons/EnemyWeapons/Gun.h"
 
+#include "Scripts/Utils/Effects.h"
+
 using namespace Engine;
 
 namespace Weapons::EnemyWeapons {
@@ -14,23 +16,12 @@ void Gun::Describe(Schema<Gun>& schema)
 
 Vec3 Gun::GetDirection() const
 {
-    constexpr float Touching = 1e-5f;
-    const Vec3 barrel = tip->GetPosition() - tail->GetPosition();
-    const float length = glm::length(barrel);
-    return length <= Touching ? Vec3{0} : barrel / length;
+    return Normalized(tip->GetPosition() - tail->GetPosition());
 }
 
 void Gun::Shoot()
 {
-    Flash(shootEffect);
-}
-
-void Gun::Flash(const Ref<ParticleSystem>& effect)
-{
-    if (!effect)
-        return;
-    effect->GetObject().SetActive(true);
-    effect->Play();
+    Utils::PlayEffect(shootEffect);
 }
 
 } // namespace Weapons::EnemyWeapons

@@ -18,8 +18,6 @@ public:
     virtual void Shoot();
 
 protected:
-    static void Flash(const Engine::Ref<Engine::ParticleSystem>& effect);
-
     Engine::Ref<Engine::ParticleSystem> shootEffect;
     Engine::Ref<Engine::Object> tip;
     Engine::Ref<Engine::Object> tail;

@@ -41,7 +41,7 @@ void NinjaWeapon::Drop()
         return;
     if (trailRenderer)
         trailRenderer->GetObject().SetActive(false);
-    EnemyWeapon::Drop();
+    EnemyWeaponMissile::Drop();
 }
 
 void NinjaWeapon::OnUpdate()

@@ -77,27 +77,23 @@ void HeroWeapon::OnCreate()
 
 void HeroWeapon::OnTriggerEnter(Collider& other)
 {
-    const Object& struck = other.GetObject();
     if (!IsThrowing)
         return;
-    if (struck.HasTag("WoodBox")) {
+    const Object& struck = other.GetObject();
+    if (struck.HasTag("Enemy")) {
+        auto* enemy = struck.GetComponent<Characters::Enemy>();
+        if (auto* boss = dynamic_cast<Characters::EnemyProperties::IBoss*>(enemy)) {
+            boss->AddDamage();
+        } else if (enemy) {
+            enemy->SetDeadAndDismemberedBody(GetObject().GetPosition());
+            SoundManager::Instance->PlaySfx(damageAudioClips, 1);
+        }
+    } else if (struck.HasTag("WoodBox")) {
         if (auto* box = struck.GetComponent<Blocks::BreakableBox>())
             box->Break(GetObject().GetPosition());
-        return;
-    }
-    if (struck.HasTag("Bomb")) {
+    } else if (struck.HasTag("Bomb")) {
         if (auto* bomb = struck.GetComponent<Blocks::Bomb>())
             bomb->Explosion();
-        return;
-    }
-    if (!struck.HasTag("Enemy"))
-        return;
-    auto* enemy = struck.GetComponent<Characters::Enemy>();
-    if (auto* boss = dynamic_cast<Characters::EnemyProperties::IBoss*>(enemy)) {
-        boss->AddDamage();
-    } else if (enemy) {
-        enemy->SetDeadAndDismemberedBody(GetObject().GetPosition());
-        SoundManager::Instance->PlaySfx(damageAudioClips, 1);
     }
 }
 

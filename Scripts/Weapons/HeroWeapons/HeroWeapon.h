@@ -18,9 +18,11 @@ public:
 
     static void Describe(Engine::Schema<HeroWeapon>& schema);
 
+    /// Dresses it in the skin's look. Null leaves it as it is.
     virtual void UseSkin(const HeroSkins::HeroSkin* /*heroSkin*/) {}
     /// Puts it in that hero's hand.
     virtual void SetHero(Characters::Hero& hero);
+    /// In the hand it follows the hand.
     void SetGrabbed(bool val) { isGrabbed = val; }
     /// Lets it fall, unless it has been thrown.
     void Drop();
@@ -29,7 +31,7 @@ public:
     /// `direction` has unit length, or none.
     virtual void Shoot(const Engine::Vec3& direction);
 
-    bool isGrabbed = false;
+    bool isGrabbed = false; ///< It is in the hero's hand.
 
 protected:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "Engine/Ui/Label.h"
 #include "Scripts/AimController.h"
+#include "Scripts/Monetization&Tracking/Ads/AdResultGameEvent.h"
 #include "Scripts/SO/FinishLevel.h"
 #include "Scripts/SO/StartLevel.h"
 #include "Tests/Scripts/Flow/Stage.h"
@@ -33,6 +34,7 @@ protected:
     static std::vector<Engine::Vec3> PlacesOf(const std::vector<Ref<Enemy>>& enemies)
     {
         std::vector<Engine::Vec3> places;
+        places.reserve(enemies.size());
         for (const Ref<Enemy>& enemy : enemies)
             places.push_back(enemy->GetObject().GetPosition());
         return places;
@@ -243,6 +245,47 @@ TEST_F(Attempt, AReviveAfterTheLastEnemyFellEndsTheAttemptAsAWin)
     EXPECT_TRUE(Flow().finishLevel);
     EXPECT_EQ(LevelNumber(), 2);
     EXPECT_EQ(CountLog("Win"), 1);
+}
+
+TEST_F(Attempt, TheEventDrivenAdManagerCarriesALostAttemptOnByItsPlacement)
+{
+    enum class Answer { Closed, Failed, Rewarded };
+    struct Case {
+        const char* name;
+        Answer answer;
+        std::optional<std::string> placement;
+        bool goesOn;
+    };
+    for (const Case& test : {
+             Case{"a retry's interstitial closes", Answer::Closed, "retry", true},
+             Case{"a retry's interstitial fails to show", Answer::Failed, "retry", true},
+             Case{"an interstitial of the home screen", Answer::Closed, "home", false},
+             Case{"an interstitial without a placement", Answer::Failed, std::nullopt, false},
+             Case{"the revive's rewarded advertisement", Answer::Rewarded, "revive", true},
+             Case{"a rewarded advertisement for coins", Answer::Rewarded, "earn_coins", false},
+         }) {
+        SCOPED_TRACE(test.name);
+        Start(3);
+        Play();
+        KillHero();
+        RunFor(0.3);
+
+        Kwelo::Ads::AdResult result;
+        result.placement = test.placement;
+        const auto event = [](std::string_view name) -> Kwelo::Ads::AdResultGameEvent& {
+            return Engine::AssetLibrary::Get().Load<Kwelo::Ads::AdResultGameEvent>(
+                fmt::format("Kwelo/Events/{}", name));
+        };
+        switch (test.answer) {
+        case Answer::Closed: event("e_Interstitial_ShowSuccess").Raise(result); break;
+        case Answer::Failed: event("e_Interstitial_ShowFailed").Raise(result); break;
+        case Answer::Rewarded: Flow().OnEventRewardedAdsSuccessResponse(result); break;
+        }
+        RunFrames(1);
+
+        EXPECT_EQ(Flow().finishLevel, !test.goesOn);
+        EXPECT_EQ(Levels().currentHero->isDead, !test.goesOn);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Device.h"
 #include "Scripts/Utils/Util.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {

@@ -304,6 +304,23 @@ TEST_F(Screens, AGrantedRewardIsPaidOnceAndMovesTheGameOnOnce)
     }
 }
 
+TEST_F(Screens, OnlyTheBarePlacementOfTheEventDrivenSetPaysTheSpinner)
+{
+    Win();
+    auto& win = Find<Panels::WinPanel>();
+    const int before = Coins().Get();
+    ASSERT_TRUE(_game.Tap("Win/Earn"));
+    const int prize = Find<Ui::AdsSpinner>().GetCoinReward();
+    for (const auto& [placement, pays] : {std::pair{"earn_coins_3", false}, {"revive", false}, {"earn_coins", true}}) {
+        SCOPED_TRACE(placement);
+        Kwelo::Ads::AdResult result;
+        result.placement = placement;
+        win.OnEventRewardedAdsSuccessResponse(result);
+        EXPECT_EQ(Coins().Get(), before + (pays ? prize : 0));
+        EXPECT_EQ(win.GetObject().IsActiveSelf(), !pays) << "Paying closes the screen";
+    }
+}
+
 TEST_F(Screens, TheSpinnerPaysForTheSegmentUnderItsPointer)
 {
     // The borders stand every 120 units from -420 to 420; on a shared border the right-hand segment counts.

@@ -119,7 +119,7 @@ TEST(SavedRecord, ADamagedRecordCostsNoMoreThanItMust)
         const Progress& expected;
         bool setAside; ///< With an error line.
     };
-    const auto write = [](std::string text) {
+    const auto write = [](const std::string& text) {
         return [text](const std::filesystem::path& save) { WriteText(save, text); };
     };
     for (const Case& test : {

@@ -1,5 +1,7 @@
 #include "Scripts/Weapons/EnemyWeapons/Boss/BossFatManMissile.h"
 
+#include "Scripts/Utils/Effects.h"
+
 using namespace Engine;
 
 namespace Weapons::EnemyWeapons::Boss {
@@ -14,10 +16,7 @@ void BossFatManMissile::Shoot(const Vec3& dir, const Vec3& checkPos)
 {
     if (IsOwnerDead())
         return;
-    if (missileEffect) {
-        missileEffect->GetObject().SetActive(true);
-        missileEffect->Play();
-    }
+    Utils::PlayEffect(missileEffect);
     ExplosionMissile::Shoot(dir, checkPos);
     FaceAlong(direction);
 }

@@ -1,5 +1,7 @@
 #include "Scripts/Weapons/EnemyWeapons/Boss/BossMafiaLaserGun.h"
 
+#include "Scripts/Utils/PlayPlane.h"
+
 using namespace Engine;
 
 namespace Weapons::EnemyWeapons::Boss {
@@ -32,11 +34,8 @@ void BossMafiaLaserGun::OnUpdate()
 
 void BossMafiaLaserGun::Follow() const
 {
-    Vec3 muzzle = GetGunTip()->GetPosition();
-    muzzle.z = 0;
-    Vec3 along = GetDirection();
-    along.z = 0;
-    laserObject->SetPosition(muzzle);
+    const Vec3 along = Utils::OnPlane(GetDirection());
+    laserObject->SetPosition(Utils::OnPlane(GetGunTip()->GetPosition()));
     // A barrel pointing straight at the camera has no direction in the plane; the beam keeps its last one.
     if (LengthSquared(along) > 0)
         laserObject->SetRotation(TurnBetween(Right, along));

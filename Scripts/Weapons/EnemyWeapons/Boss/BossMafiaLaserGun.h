@@ -15,8 +15,6 @@ public:
     /// Beam off.
     void Stop();
 
-    bool IsShooting() const { return _active; }
-
 private:
     void OnUpdate() override;
     void Follow() const;

@@ -12,7 +12,9 @@
 #include "Scripts/Characters/Mafia/BossMafiaBazooka.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Managers/VfxManager.h"
 #include "Scripts/Weapons/EnemyWeapons/Boss/BossMafiaLaserGun.h"
+#include "Scripts/Weapons/EnemyWeapons/EnemyWeaponMissile.h"
 #include "Tests/Support/Arena.h"
 #include "Tools/Driver/Bot.h"
 
@@ -351,6 +353,30 @@ TEST(LaserBoss, TheBazookaBossHitDuringHisWindUpLosesHisDialUntilHeAimsAgainFrom
     // From there he aims at the hero again.
     EXPECT_GE(arena.RunUntil([&] { return dial.IsActive(); }, 5), 0);
     BeatIt(arena);
+}
+
+TEST(LaserBoss, TheBazookaBossesRocketBurstsInHisOwnBlastAndStaysInHisLauncherWhenHeDies)
+{
+    Arena arena(Dock("  - {template: Bosses/MafiaBazooka/BossMafiaBazooka, at: [1.2, 0]}\n"), FramesPerSecond);
+    Enemy& boss = TheBoss();
+    const auto& rocket = *boss.GetEnemyWeapon<Weapons::EnemyWeapons::EnemyWeaponMissile>();
+    ASSERT_GE(arena.RunUntil([&] { return rocket.isDestroy; }, 8), 0);
+    const Vec2 burst{rocket.GetObject().GetPosition()};
+    std::vector<std::string> blasts;
+    for (const auto& effect : Managers::VfxManager::Instance->GetObject().GetComponentsBelow<ParticleSystem>()) {
+        if (effect->GetObject().IsActive() && effect->IsPlaying() &&
+            glm::distance(Vec2{effect->GetObject().GetPosition()}, burst) < 0.01f)
+            blasts.push_back(effect->GetObject().GetName());
+    }
+    // The dockmaster's own blast, which no other rocket makes.
+    EXPECT_THAT(blasts, testing::ElementsAre("RocketExplosion"));
+
+    ASSERT_GE(arena.RunUntil([&] { return rocket.isReady; }, 3), 0);
+    const Vec3 ready = rocket.GetObject().GetPosition();
+    boss.SetDead();
+    arena.RunFor(1);
+    EXPECT_FALSE(rocket.isDrop);
+    EXPECT_EQ(rocket.GetObject().GetPosition(), ready);
 }
 
 TEST(LaserBoss, TheJetpackAndTheBeamFollowTheSoundSettingEvenWhenItChangesBetweenSweeps)
