@@ -14,6 +14,7 @@ class FrameRenderer::Passes {
 public:
     void BeginFrame(PixelSize size)
     {
+        counts = {};
         if (!_screen || _screen->GetSize() != size) {
             _screen.emplace(size);
             _textures.Clear();
@@ -36,10 +37,13 @@ public:
         const PixelSize size = _screen->GetSize();
         const Camera* camera = Camera::Main();
         const Gl::MultisampleTarget& samples = GetTarget(size);
-        samples.Begin(Premultiply(camera ? camera->background : Black));
         if (camera) {
             camera->Draw(_list);
-            DrawListed();
+            DrawBackdrop(samples, Premultiply(camera->background));
+            _toon.Draw(_list, counts);
+            _flat.Draw(FindInFront(), _list.GetView(), _textures, counts);
+        } else {
+            samples.Begin(Premultiply(Black));
         }
         Canvas::DrawAll(_list);
         DrawListed();
@@ -50,6 +54,8 @@ public:
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 
+    DrawCounts counts;
+
 private:
     const Gl::MultisampleTarget& GetTarget(PixelSize size)
     {
@@ -57,19 +63,53 @@ private:
         return found == _targets.end() ? _targets.emplace_back(size) : *found;
     }
 
-    void DrawListed()
+    std::span<const DrawList::Flat> FindBehind() const
     {
         const std::vector<DrawList::Flat>& flats = _list.GetFlats();
-        const auto firstInFront = std::ranges::lower_bound(flats, 0, {}, &DrawList::Flat::order);
-        _flat.Draw({flats.begin(), firstInFront}, _list.GetView(), _textures);
-        _toon.Draw(_list);
-        _flat.Draw({firstInFront, flats.end()}, _list.GetView(), _textures);
+        return {flats.begin(), std::ranges::lower_bound(flats, 0, {}, &DrawList::Flat::order)};
+    }
+
+    std::span<const DrawList::Flat> FindInFront() const
+    {
+        const std::vector<DrawList::Flat>& flats = _list.GetFlats();
+        return {std::ranges::lower_bound(flats, 0, {}, &DrawList::Flat::order), flats.end()};
+    }
+
+    void DrawListed()
+    {
+        _flat.Draw(FindBehind(), _list.GetView(), _textures, counts);
+        _toon.Draw(_list, counts);
+        _flat.Draw(FindInFront(), _list.GetView(), _textures, counts);
+    }
+
+    /// The pictures behind the models, the backgrounds above all, need no samples of their own: in software each
+    /// sample costs as much as a pixel. So they are painted once into the screen's texture, and laid whole under the
+    /// models, which keep their smooth edges.
+    void DrawBackdrop(const Gl::MultisampleTarget& samples, const Vec4& background)
+    {
+        const std::span<const DrawList::Flat> behind = FindBehind();
+        const Paint backdrop{&*_screen};
+        _backdrop.Begin(_textures.Get(backdrop), _screen->GetSize(), background);
+        _flat.Draw(behind, _list.GetView(), _textures, counts);
+
+        const Rect& view = _list.GetView();
+        constexpr Vec4 White{1};
+        const std::array whole{DrawList::Flat{0,
+                                              0,
+                                              backdrop,
+                                              {{{view.min, {0, 0}, White},
+                                                {{view.max.x, view.min.y}, {1, 0}, White},
+                                                {view.max, {1, 1}, White},
+                                                {{view.min.x, view.max.y}, {0, 1}, White}}}}};
+        samples.BeginCovered();
+        _flat.Draw(whole, view, _textures, counts, false);
     }
 
     DrawList _list;
     Gl::FlatPass _flat;
     Gl::ToonPass _toon;
     Gl::TextureCache _textures;
+    Gl::TextureTarget _backdrop;
     std::list<Gl::MultisampleTarget> _targets;
     std::optional<RenderTexture> _screen;
 };
@@ -91,6 +131,11 @@ void FrameRenderer::Render()
 void FrameRenderer::Finish() const
 {
     glFinish();
+}
+
+const DrawCounts& FrameRenderer::GetCounts() const
+{
+    return _passes->counts;
 }
 
 Bitmap FrameRenderer::ReadScreen() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/DrawCounts.h"
 #include "Engine/Graphics/TextureSource.h"
 
 #include <memory>
@@ -18,6 +19,8 @@ public:
     void Finish() const;
     /// The frame that was drawn last.
     Bitmap ReadScreen() const;
+    /// Of the frame that was drawn last.
+    const DrawCounts& GetCounts() const;
 
 private:
     class Passes;

@@ -69,7 +69,8 @@ Surface BuildBox(const Shape& shape)
     const float radius = shape.radius.x;
     const Vec3 core = glm::max(shape.size / 2.0f - radius, 0.0f);
     return Loft(int(Latitudes.size()), 4 * PerQuarter, [&](int ring, int side) {
-        const float quarter = 90.0f * float(side / PerQuarter);
+        const int quadrant = side / PerQuarter;
+        const float quarter = 90.0f * float(quadrant);
         const Vec2 toCorner = glm::sign(OnCircle(quarter + 45));
         const Vec2 rise = OnCircle(Latitudes[ring]);
         const Vec2 round = OnCircle(quarter + 45.0f * float(side % PerQuarter)) * rise.x;

@@ -44,7 +44,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     for (int y = 0; surface && y < size.y; ++y)
-        std::copy_n(&pixels[std::size_t((size.y - 1 - y) * size.x)], size.x, GetRow(surface, y));
+        std::copy_n(&pixels[std::size_t(size.y - 1 - y) * std::size_t(size.x)], size.x, GetRow(surface, y));
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(fmt::format("{} could not be written: {}", file.string(), SDL_GetError()));
 }

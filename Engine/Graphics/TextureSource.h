@@ -14,9 +14,9 @@ namespace Engine {
 
 /// Pixels with premultiplied alpha, from the bottom row up.
 struct Bitmap {
-    explicit Bitmap(PixelSize pixelSize = {}) : size(pixelSize), pixels(std::size_t(size.x * size.y)) {}
+    explicit Bitmap(PixelSize pixelSize = {}) : size(pixelSize), pixels(std::size_t(size.x) * std::size_t(size.y)) {}
 
-    glm::u8vec4& At(int x, int y) { return pixels[std::size_t(y * size.x + x)]; }
+    glm::u8vec4& At(int x, int y) { return pixels[std::size_t(y) * std::size_t(size.x) + std::size_t(x)]; }
     /// Lays an SDL surface, which it frees, over the pixels. `corner` is the surface's place from the top left.
     void Overlay(SDL_Surface* surface, PixelSize corner);
     /// Throws `std::runtime_error` when the file cannot be written.

@@ -33,6 +33,9 @@ public:
     /// Pushes away from `center`: with `strength` there, and with less and less out to `radius`.
     void AddExplosionImpulse(float strength, const Vec3& center, float radius);
 
+    /// The share of its spin that it loses, per second.
+    float GetAngularDrag() const { return angularDrag; }
+
     float drag = 0; ///< The share of its speed that it loses, per second.
     bool useGravity = true;
 

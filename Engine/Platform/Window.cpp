@@ -1,5 +1,6 @@
 #include "Engine/Platform/Window.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/FrameRenderer.h"
 #include "Engine/Runtime.h"
 
@@ -64,7 +65,7 @@ void Window::Run(Runtime& runtime)
     FrameRenderer renderer;
     SteadyClock::time_point last = SteadyClock::now();
     SteadyClock::time_point due = last;
-    while (!_closed) {
+    for (bool first = true; !_closed; first = false) {
         SDL_Event event;
         while (!_closed && (_paused ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
             Handle(event, runtime);
@@ -74,6 +75,8 @@ void Window::Run(Runtime& runtime)
         runtime.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         renderer.Render();
         _surface->Present();
+        if (first)
+            Log::Info("The first frame is on the screen");
 
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / GetTargetFrameRate(),

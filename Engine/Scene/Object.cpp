@@ -113,14 +113,24 @@ Tween& Object::TweenScale(const Vec3& scale, float seconds)
 
 void Object::RefreshActivity()
 {
-    // The switches settle before any game code runs, since that code may well throw more of them.
+    // The switches settle before any game code runs, since that code may well throw more of them. The lists are kept
+    // for the switches to come, several at once since a switch may come from inside another: flipping a screen or a
+    // trail on and off in play then takes nothing from the heap.
+    static std::vector<Switched> spares;
     Switched switched;
+    if (!spares.empty()) {
+        switched = std::move(spares.back());
+        spares.pop_back();
+    }
     PropagateActivity(_parent && _parent->_active, _parent && _parent->_awake, switched);
 
     for (const Ref<Component>& component : switched.toCreate)
         component->Create();
     for (const Ref<Component>& component : switched.toRefresh)
         component->Refresh();
+    switched.toCreate.clear();
+    switched.toRefresh.clear();
+    spares.push_back(std::move(switched));
 }
 
 void Object::PropagateActivity(bool parentActive, bool parentAwake, Switched& switched)

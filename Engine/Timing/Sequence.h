@@ -15,6 +15,11 @@ public:
     void Stop() { _stopped = true; }
     void WaitFor(const Wait& wait) { _wait = wait; }
 
+    /// A coroutine's frame comes and goes with each routine and task, many times a second in play. Freed frames are
+    /// kept for the next one of about their size, so that a steady game takes nothing more from the heap for them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     // The scheduler frees every coroutine, and never from inside one.
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() { _finished = true; }

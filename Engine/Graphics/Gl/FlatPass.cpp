@@ -42,7 +42,8 @@ FlatPass::FlatPass() : _program(VertexShader, FragmentShader)
     DescribeVertex({2, 2, 4});
 }
 
-void FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures)
+void FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
+                    bool blends)
 {
     _vertices.clear();
     for (const DrawList::Flat& flat : flats) {
@@ -55,13 +56,15 @@ void FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, Tex
 
     _program.Use();
     glUniform4fv(_program.Find("view"), 1, &MapToClipSpace(view)[0]);
-    glEnable(GL_BLEND);
+    if (blends)
+        glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (auto first = flats.begin(); first != flats.end();) {
         const auto end = std::find_if(first, flats.end(), [&](const auto& flat) { return flat.paint != first->paint; });
         textures.Get(first->paint);
-        glDrawArrays(GL_TRIANGLES, GLint((first - flats.begin()) * QuadCorners.size()),
-                     GLsizei((end - first) * QuadCorners.size()));
+        const auto corners = std::size_t(end - first) * QuadCorners.size();
+        glDrawArrays(GL_TRIANGLES, GLint(std::size_t(first - flats.begin()) * QuadCorners.size()), GLsizei(corners));
+        counts.Add(corners);
         first = end;
     }
     glDisable(GL_BLEND);

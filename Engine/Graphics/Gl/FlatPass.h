@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/DrawCounts.h"
 #include "Engine/Graphics/Gl/TextureCache.h"
 
 namespace Engine::Gl {
@@ -9,7 +10,9 @@ class FlatPass {
 public:
     FlatPass();
 
-    void Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures);
+    /// Without `blends` each quad covers what is behind it, as an opaque one would.
+    void Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
+              bool blends = true);
 
 private:
     Program _program;

@@ -81,6 +81,13 @@ void MultisampleTarget::Begin(const Vec4& color) const
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void MultisampleTarget::BeginCovered() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples);
+    glViewport(0, 0, _size.x, _size.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void MultisampleTarget::ResolveInto(GLuint texture) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples);
@@ -88,6 +95,15 @@ void MultisampleTarget::ResolveInto(GLuint texture) const
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
+}
+
+void TextureTarget::Begin(GLuint texture, PixelSize size, const Vec4& color) const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 } // namespace Engine::Gl

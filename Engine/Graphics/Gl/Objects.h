@@ -59,6 +59,8 @@ public:
     PixelSize GetSize() const { return _size; }
     /// Directs drawing here, and clears it.
     void Begin(const Vec4& color) const;
+    /// Directs drawing here, and clears only the depth: for a frame whose first picture covers all of it.
+    void BeginCovered() const;
     /// Leaves the texture bound as the framebuffer to read from.
     void ResolveInto(GLuint texture) const;
 
@@ -68,6 +70,16 @@ private:
     Renderbuffer _depth;
     Framebuffer _samples;
     Framebuffer _resolved;
+};
+
+/// Draws straight into a texture, with one sample a pixel.
+class TextureTarget {
+public:
+    /// Directs drawing into `texture`, which is `size` large, and clears it.
+    void Begin(GLuint texture, PixelSize size, const Vec4& color) const;
+
+private:
+    Framebuffer _framebuffer;
 };
 
 } // namespace Engine::Gl

@@ -58,7 +58,7 @@ void main()
 
 ToonPass::ToonPass() : _program(VertexShader, FragmentShader) {}
 
-void ToonPass::Draw(const DrawList& list)
+void ToonPass::Draw(const DrawList& list, DrawCounts& counts)
 {
     _program.Use();
     glUniform4fv(_program.Find("view"), 1, &MapToClipSpace(list.GetView())[0]);
@@ -79,10 +79,12 @@ void ToonPass::Draw(const DrawList& list)
         glCullFace(GL_BACK);
         glUniform4f(outline, 0, 0, 0, 0);
         glDrawElements(GL_TRIANGLES, GLsizei(mesh.model->GetIndices().size()), GL_UNSIGNED_SHORT, nullptr);
+        counts.Add(mesh.model->GetIndices().size());
         if (mesh.outlineWidth > 0) {
             glCullFace(GL_FRONT);
             glUniform4f(outline, mesh.outlineColor.r, mesh.outlineColor.g, mesh.outlineColor.b, mesh.outlineWidth);
             glDrawElements(GL_TRIANGLES, GLsizei(mesh.model->CountOutlinedIndices()), GL_UNSIGNED_SHORT, nullptr);
+            counts.Add(mesh.model->CountOutlinedIndices());
         }
     }
     glDisable(GL_CULL_FACE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/DrawCounts.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Gl/Objects.h"
 
@@ -10,7 +11,7 @@ class ToonPass {
 public:
     ToonPass();
 
-    void Draw(const DrawList& list);
+    void Draw(const DrawList& list, DrawCounts& counts);
 
 private:
     struct Buffers {

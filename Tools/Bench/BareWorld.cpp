@@ -1,0 +1,123 @@
+#include "Tools/Bench/BareWorld.h"
+
+#include "Engine/Physics/Simulation.h"
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+namespace Bench {
+namespace {
+
+constexpr float WorldReach = 200; // As the game's.
+constexpr int MostSolids = 4096;
+constexpr float Gravity = 9.81f;
+
+std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape& shape)
+{
+    std::unique_ptr<btCollisionShape> copy;
+    switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+        copy = std::make_unique<btSphereShape>(static_cast<const btSphereShape&>(shape).getRadius());
+        break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        copy = std::make_unique<btCapsuleShape>(capsule.getRadius(), 2 * capsule.getHalfHeight());
+        break;
+    }
+    case BOX_SHAPE_PROXYTYPE:
+        copy = std::make_unique<btBoxShape>(static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin());
+        break;
+    default: throw std::runtime_error("A shape that the bare world cannot copy");
+    }
+    copy->setMargin(shape.getMargin());
+    return copy;
+}
+
+/// Bullet's damping, a share lost over a second, that takes away as much in a step as the game's drag does.
+float ToDamping(float drag, float step)
+{
+    return 1 - std::pow(1 + drag * step, -1 / step);
+}
+
+} // namespace
+
+BareWorld::BareWorld(const btDiscreteDynamicsWorld& game, float step)
+    : _broadphase({-WorldReach, -WorldReach, -WorldReach}, {WorldReach, WorldReach, WorldReach}, MostSolids, nullptr,
+                  true)
+{
+    // The game applies gravity itself, as a change of speed before each step; here Bullet does.
+    _world.setGravity({0, -Gravity, 0});
+    _world.getSolverInfo() = const_cast<btDiscreteDynamicsWorld&>(game).getSolverInfo();
+    _dispatcher.setDispatcherFlags(0);
+    _world.setForceUpdateAllAabbs(false);
+
+    std::map<const btRigidBody*, btRigidBody*> copies;
+    const btCollisionObjectArray& objects = game.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btRigidBody* original = btRigidBody::upcast(objects[i]);
+        if (!original)
+            continue;
+        const btCollisionShape& shape = *original->getCollisionShape();
+        std::unique_ptr<btCollisionShape>& copiedShape = _shapes.emplace_back(CopyShape(shape));
+        const float mass = original->getInvMass() > 0 ? 1 / original->getInvMass() : 0;
+        btVector3 inertia{0, 0, 0};
+        const btVector3 inverseInertia = original->getInvInertiaDiagLocal();
+        for (int axis = 0; axis < 3; ++axis)
+            inertia[axis] = inverseInertia[axis] > 0 ? 1 / inverseInertia[axis] : 0;
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, copiedShape.get(), inertia);
+        info.m_startWorldTransform = original->getWorldTransform();
+        info.m_friction = original->getFriction();
+        info.m_restitution = original->getRestitution();
+        info.m_linearSleepingThreshold = original->getLinearSleepingThreshold();
+        info.m_angularSleepingThreshold = original->getAngularSleepingThreshold();
+        auto& body = _bodies.emplace_back(std::make_unique<btRigidBody>(info));
+        // The game holds its bodies near the plane of play with a spring of its own; here they keep to it exactly,
+        // or they would tumble off the floor's edge.
+        body->setLinearFactor(original->getLinearFactor() * btVector3(1, 1, 0));
+        body->setAngularFactor(original->getAngularFactor());
+        body->setCollisionFlags(original->getCollisionFlags());
+        // The game's drag, which it applies itself, is Bullet's damping here.
+        if (const auto* proxy = static_cast<const Engine::ColliderProxy*>(original->getUserPointer());
+            proxy && proxy->collider.GetBody())
+            body->setDamping(ToDamping(proxy->collider.GetBody()->drag, step),
+                             ToDamping(proxy->collider.GetBody()->GetAngularDrag(), step));
+        const btBroadphaseProxy& proxy = *original->getBroadphaseHandle();
+        _world.addRigidBody(body.get(), proxy.m_collisionFilterGroup, proxy.m_collisionFilterMask);
+        body->setLinearVelocity(original->getLinearVelocity() * btVector3(1, 1, 0));
+        body->setAngularVelocity(original->getAngularVelocity());
+        body->forceActivationState(original->getActivationState());
+        body->setDeactivationTime(original->getDeactivationTime());
+        copies[original] = body.get();
+    }
+
+    for (int i = 0; i < game.getNumConstraints(); ++i) {
+        const auto* cone = dynamic_cast<const btConeTwistConstraint*>(game.getConstraint(i));
+        if (!cone)
+            throw std::runtime_error("A joint that the bare world cannot copy");
+        auto copy = std::make_unique<btConeTwistConstraint>(*copies.at(&cone->getRigidBodyA()),
+                                                            *copies.at(&cone->getRigidBodyB()), cone->getAFrame(),
+                                                            cone->getBFrame());
+        copy->setLimit(cone->getSwingSpan1(), cone->getSwingSpan2(), cone->getTwistSpan());
+        _world.addConstraint(copy.get(), true);
+        _joints.push_back(std::move(copy));
+    }
+}
+
+BareWorld::~BareWorld()
+{
+    for (const auto& joint : _joints)
+        _world.removeConstraint(joint.get());
+    for (const auto& body : _bodies)
+        _world.removeRigidBody(body.get());
+}
+
+int BareWorld::CountAwake() const
+{
+    int awake = 0;
+    for (const auto& body : _bodies)
+        awake += body->getInvMass() > 0 && body->isActive() ? 1 : 0;
+    return awake;
+}
+
+} // namespace Bench

@@ -1,0 +1,661 @@
+// The game's speed, as ratios within one run of this program, and the figures that go with them.
+//
+//   blinkblade-bench [--quick]   the benchmarks, the busiest level, allocations and the slow frames of play
+//   blinkblade-bench levels      500 level loads: the slowest frame of a first load, and memory along the way
+//
+// Each figure is printed as a row, "measure | figure | target | pass | how", after the benchmarks' own output.
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Physics/Simulation.h"
+#include "Engine/Platform/Input.h"
+#include "Scripts/Managers/GameManager.h"
+#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Managers/WeaponManager.h"
+#include "Tools/Bench/Allocations.h"
+#include "Tools/Bench/BareWorld.h"
+#include "Tools/Bench/Stage.h"
+#include "Tools/Bench/TexturedPass.h"
+#include "Tools/Driver/Bot.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+using namespace Engine;
+
+namespace Bench {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int FramesPerSecond = 60;
+constexpr double FrameBudget = 1000.0 / 60; ///< Milliseconds of one 60 Hz frame.
+constexpr int LevelCount = 42;
+
+struct Row {
+    std::string measure;
+    std::string figure;
+    std::string target;
+    bool passes;
+    std::string how;
+};
+
+std::vector<Row> rows;
+
+void AddRow(std::string measure, std::string figure, std::string target, bool passes, std::string how)
+{
+    rows.push_back({std::move(measure), std::move(figure), std::move(target), passes, std::move(how)});
+}
+
+void PrintRows()
+{
+    for (const Row& row : rows)
+        fmt::print("ROW | {} | {} | {} | {} | {}\n", row.measure, row.figure, row.target, row.passes ? "pass" : "FAIL",
+                   row.how);
+}
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The medians of the benchmarks' repetitions, by name and argument, in microseconds, with their counters.
+class Collector final : public benchmark::ConsoleReporter {
+public:
+    struct Result {
+        double microseconds = 0;
+        std::map<std::string, double> counters;
+    };
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        // A lone run stands for its median.
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name != "median" : runs.size() > 1)
+                continue;
+            Result& result = results[run.run_name.function_name + '/' + run.run_name.args];
+            result.microseconds = run.GetAdjustedRealTime();
+            for (const auto& [name, counter] : run.counters)
+                result.counters[name] = counter.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, Result> results;
+};
+
+// Ragdolls ---------------------------------------------------------------------------------------------------------
+
+constexpr int SettleFrames = 6;    ///< After the kill: the blood is out and the limbs are loose.
+constexpr int RagdollFrames = 120; ///< Two seconds, in which the bodies tumble and fall.
+constexpr int RagdollSteps = 100;  ///< As many physics steps as those frames take at 50 Hz.
+constexpr std::uint64_t RagdollSeed = 3;
+
+/// What the command line asks for, apart from Google Benchmark's own flags.
+struct Options {
+    bool quick = false;
+    bool filtered = false;      ///< Only some benchmarks, and none of the other measures.
+    int frames = RagdollFrames; ///< More make a longer profile.
+    int level = 0;              ///< The level to draw, rather than the busiest.
+};
+
+Options options;
+
+/// The crowd's first `dead` killed, and a few frames later.
+std::unique_ptr<Testing::Arena> KillCrowd(int dead)
+{
+    auto arena = std::make_unique<Testing::Arena>(MakeCrowd(dead), FramesPerSecond, RagdollSeed);
+    Kill(dead);
+    arena->GetGame().RunFrames(SettleFrames);
+    return arena;
+}
+
+/// Bullet's own count of the steps it takes, whatever the clock does with slow motion, and the time they take.
+struct StepCounter {
+    explicit StepCounter(btDiscreteDynamicsWorld& world) : _world(world)
+    {
+        _world.setInternalTickCallback(
+            [](btDynamicsWorld* stepped, btScalar /*seconds*/) {
+                static_cast<StepCounter*>(stepped->getWorldUserInfo())->_began = std::chrono::steady_clock::now();
+            },
+            this, true);
+        _world.setInternalTickCallback(
+            [](btDynamicsWorld* stepped, btScalar /*seconds*/) {
+                auto& counter = *static_cast<StepCounter*>(stepped->getWorldUserInfo());
+                ++counter.steps;
+                counter.seconds += Seconds(counter._began);
+            },
+            this, false);
+    }
+    ~StepCounter()
+    {
+        _world.setInternalTickCallback(nullptr, nullptr, true);
+        _world.setInternalTickCallback(nullptr);
+    }
+    StepCounter(const StepCounter&) = delete;
+    StepCounter& operator=(const StepCounter&) = delete;
+
+    int steps = 0;
+    double seconds = 0; ///< Within Bullet's steps: the solver and the collisions.
+
+private:
+    btDiscreteDynamicsWorld& _world;
+    std::chrono::steady_clock::time_point _began;
+};
+
+int CountAwakeBodies()
+{
+    int awake = 0;
+    const btCollisionObjectArray& objects = Simulation::Get().world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        awake += objects[i]->isStaticOrKinematicObject() || !objects[i]->isActive() ? 0 : 1;
+    return awake;
+}
+
+void GameFrames(benchmark::State& state)
+{
+    const int dead = int(state.range(0));
+    const std::unique_ptr<Testing::Arena> arena = KillCrowd(dead);
+    const StepCounter counter(Simulation::Get().world);
+    const int awakeAtStart = CountAwakeBodies();
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        arena->GetGame().RunFrames(1);
+        state.SetIterationTime(Seconds(begin));
+    }
+    state.counters["steps"] = counter.steps;
+    state.counters["usInBullet"] = counter.seconds * 1e6 / counter.steps;
+    state.counters["timeScale"] = Clock::Get().GetTimeScale();
+    state.counters["awake"] = awakeAtStart;
+    state.counters["awakeAtEnd"] = CountAwakeBodies();
+    state.counters["joints"] = Simulation::Get().world.getNumConstraints();
+    state.counters["contacts"] = Simulation::Get().world.getDispatcher()->getNumManifolds();
+}
+
+void BulletSteps(benchmark::State& state)
+{
+    const int dead = int(state.range(0));
+    const std::unique_ptr<Testing::Arena> arena = KillCrowd(dead);
+    const float step = Clock::Get().GetPhysicsStep();
+    BareWorld bare(Simulation::Get().world, step);
+    const int awakeAtStart = bare.CountAwake();
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        bare.Step(step);
+        state.SetIterationTime(Seconds(begin));
+    }
+    state.counters["contacts"] = bare.CountContacts();
+    state.counters["awake"] = awakeAtStart;
+    state.counters["awakeAtEnd"] = bare.CountAwake();
+    state.counters["joints"] = bare.CountJoints();
+}
+
+// Drawing ----------------------------------------------------------------------------------------------------------
+
+struct LevelCounts {
+    int level = 0;
+    DrawCounts counts;
+};
+
+/// Each shipped level as its attempt begins, drawn once to load its pictures and again to be counted.
+LevelCounts FindBusiestLevel(std::vector<LevelCounts>& all)
+{
+    for (int level = 1; level <= LevelCount; ++level) {
+        Testing::Arena arena(level, FramesPerSecond);
+        Screen screen;
+        screen.Draw();
+        arena.GetGame().RunFrames(1);
+        screen.Draw();
+        all.push_back({level, screen.GetCounts()});
+    }
+    return *std::ranges::max_element(all, {}, [](const LevelCounts& each) { return each.counts.triangles; });
+}
+
+/// The busiest level in play, its screen, and a plain textured pass in the same context.
+struct DrawStage {
+    DrawStage(int busiest, std::string levels)
+        : level(busiest), survey(std::move(levels)), arena(level, FramesPerSecond), quad(Device::Get().GetScreenSize())
+    {
+        // Its pictures are made on first sight.
+        for (int i = 0; i < 3; ++i) {
+            arena.GetGame().RunFrames(1);
+            screen.Draw();
+        }
+    }
+
+    int level;
+    std::string survey; ///< Each level's triangles.
+    Testing::Arena arena;
+    Screen screen;
+    TexturedPass quad;
+    std::vector<double> frames; ///< Logic and drawing, in milliseconds.
+};
+
+std::unique_ptr<DrawStage> drawStage;
+
+void DrawLevel(benchmark::State& state)
+{
+    if (!drawStage && options.level > 0)
+        drawStage = std::make_unique<DrawStage>(options.level, "chosen on the command line");
+    if (!drawStage) {
+        std::vector<LevelCounts> levels;
+        const LevelCounts busiest = FindBusiestLevel(levels);
+        std::string survey;
+        for (const LevelCounts& each : levels)
+            survey += fmt::format("{}{}:{}", survey.empty() ? "" : " ", each.level, each.counts.triangles);
+        drawStage = std::make_unique<DrawStage>(busiest.level, survey);
+    }
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        drawStage->arena.GetGame().RunFrames(1);
+        const auto drawn = std::chrono::steady_clock::now();
+        drawStage->screen.Draw();
+        state.SetIterationTime(Seconds(drawn));
+        drawStage->frames.push_back(Milliseconds(std::chrono::steady_clock::now() - begin).count());
+    }
+    state.counters["triangles"] = double(drawStage->screen.GetCounts().triangles);
+    state.counters["drawCalls"] = drawStage->screen.GetCounts().drawCalls;
+}
+
+void DrawTexturedPass(benchmark::State& state)
+{
+    if (!drawStage)
+        state.SkipWithError("The level is drawn first");
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        drawStage->quad.Draw();
+        state.SetIterationTime(Seconds(begin));
+    }
+}
+
+// Allocations ------------------------------------------------------------------------------------------------------
+
+/// Where a throw is: aiming and flying are the steady frames of play, between which come the press, the release and
+/// the teleport.
+enum class Part { Event, Steady };
+
+/// One throw as a player makes it: press, aim for a while with the finger wandering, release, and watch the flight.
+/// Then a tap teleports the hero to the kunai. `enter` is told each part as it begins.
+void PlayThrow(
+    FrameTimer& frames, const Vec2& direction, const std::function<void(Part)>& enter = [](Part) {})
+{
+    constexpr int AimFrames = 40;
+    constexpr int FlightFrames = 40;
+    constexpr int AfterFrames = 30;
+    frames.RunUntil([] { return !Managers::LevelManager::Instance->currentHero->IsShooting(); }, 60);
+    const Vec2 chest = Managers::LevelManager::Instance->currentHero->chest->GetPosition();
+    const Driver::AimGesture gesture = Driver::AimGesture::For(Camera::Main()->WorldToScreen(chest));
+    enter(Part::Event);
+    Input::Get().PressPointer(gesture.touch);
+    frames.Run(2);
+    enter(Part::Steady);
+    for (int i = 0; i < AimFrames; ++i) {
+        const float wander = 0.15f * std::sin(float(i) * 0.3f);
+        Input::Get().MovePointer(gesture.DragTo(direction + Vec2{wander, 0}));
+        frames.Run();
+    }
+    enter(Part::Event);
+    Input::Get().ReleasePointer();
+    frames.Run(2);
+    enter(Part::Steady);
+    frames.Run(FlightFrames);
+    enter(Part::Event);
+    const Vec2 screen = Device::Get().GetScreenSize();
+    Input::Get().PressPointer(screen * Vec2{0.5f, 0.4f});
+    frames.Run();
+    Input::Get().ReleasePointer();
+    frames.Run(AfterFrames);
+}
+
+struct Tally {
+    std::size_t count = 0;
+    int ours = 0;
+    std::string where;
+};
+
+Tally DescribeSites(std::size_t count)
+{
+    Tally tally{count, 0, {}};
+    for (const Allocations::Site& site : Allocations::FindSites()) {
+        if (site.library.empty())
+            tally.ours += site.count;
+        fmt::print("allocation site: {} x{} {}\n", site.library.empty() ? "our code" : site.library, site.count,
+                   site.function);
+        if (tally.where.size() < 300)
+            tally.where += fmt::format("{}{} x{}", tally.where.empty() ? "" : "; ",
+                                       site.library.empty() ? site.function : site.library, site.count);
+    }
+    return tally;
+}
+
+/// Throws up the hall, away from the dancers, first to settle and then while counting: over the steady frames, and
+/// apart from them over the frames of the press, the release and the teleport.
+void CountAllocations()
+{
+    Testing::Room room = Testing::Room::Hall();
+    for (const float x : {2.0f, 3.5f, 5.0f, 6.5f})
+        room.extra += fmt::format("  - {{template: Characters/HarmLessEnemy, at: [{}, 0], facing: left}}\n", x);
+    Testing::Arena arena(room, FramesPerSecond);
+    Screen screen;
+    FrameTimer frames(arena.GetGame(), &screen);
+    frames.Run(60);
+    const Vec2 up{0.05f, 1};
+    PlayThrow(frames, up);
+    PlayThrow(frames, up);
+
+    std::array<std::size_t, 2> counts{};
+    std::array<std::size_t, 2> framesIn{};
+    std::array<bool, 2> begun{};
+    std::optional<Part> current;
+    std::size_t mark = frames.GetTimes().size();
+    const auto close = [&] {
+        if (!current)
+            return;
+        const auto index = std::size_t(*current);
+        counts[index] += Allocations::Close();
+        framesIn[index] += frames.GetTimes().size() - mark;
+    };
+    const auto count = [&](Part which) {
+        // Only the steady frames' call stacks are kept.
+        close();
+        current = which;
+        mark = frames.GetTimes().size();
+        const auto index = std::size_t(which);
+        Allocations::Open(which == Part::Steady && !std::exchange(begun[index], true), which == Part::Steady);
+    };
+    PlayThrow(frames, up, count);
+    close();
+    const Tally steady = DescribeSites(counts[std::size_t(Part::Steady)]);
+
+    AddRow("heap allocations by our code in steady play", fmt::format("{} ({} in all)", steady.ours, steady.count), "0",
+           steady.ours == 0,
+           fmt::format("operator new counted over {} drawn frames of aiming and flight, four dancers on the floor{}; "
+                       "the {} frames of the press, the release and the teleport took {} more",
+                       framesIn[std::size_t(Part::Steady)], steady.where.empty() ? "" : ": " + steady.where,
+                       framesIn[std::size_t(Part::Event)], counts[std::size_t(Part::Event)]));
+}
+
+// Slow frames ------------------------------------------------------------------------------------------------------
+
+/// The first kill of a run, and a retry after losing, with drawing.
+void MeasureKillAndRetry()
+{
+    Testing::Room room = Testing::Room::Hall();
+    for (const float x : {-4.0f, -1.5f, 1.0f, 3.5f, 6.7f})
+        room.extra += fmt::format("  - {{template: Characters/HarmLessEnemy, at: [{}, 0], facing: left}}\n", x);
+    Testing::Arena arena(room, FramesPerSecond);
+    Screen screen;
+    FrameTimer frames(arena.GetGame(), &screen);
+    frames.Run(30);
+    frames.TakeWorst();
+    frames.TakeWorstLogic();
+    const double steady = FindSlowest(frames.GetTimes(), 0.5);
+
+    const auto& enemies = Managers::LevelManager::Instance->currentEnemies;
+    const Vec2 chest = arena.GetChest();
+    const Driver::AimGesture gesture = Driver::AimGesture::For(Camera::Main()->WorldToScreen(chest));
+    Input::Get().PressPointer(gesture.touch);
+    frames.Run();
+    Input::Get().MovePointer(gesture.DragTo({1, 0}));
+    frames.Run(2);
+    Input::Get().ReleasePointer();
+    const bool killed = frames.RunUntil([&] { return enemies.front()->isDead; }, 120);
+    frames.Run(30);
+    const double kill = frames.TakeWorst();
+    AddRow("slowest frame of the first kill", fmt::format("{:.1f} ms", kill), "16.7 ms", killed && kill <= FrameBudget,
+           fmt::format("logic and drawing, from the release of the first throw to half a second after the kill{}; "
+                       "the logic alone at most {:.1f} ms; a usual frame here {:.1f} ms",
+                       killed ? "" : " (nobody was killed)", frames.TakeWorstLogic(), steady));
+
+    // The lose screen shows after a delay.
+    Managers::GameManager::Instance->Lose();
+    const bool offered = frames.RunUntil(
+        [] { return std::ranges::count(Driver::Playtest::FindControls(), "Lose/Retry", &Driver::Control::name) > 0; },
+        600);
+    frames.TakeWorst();
+    frames.TakeWorstLogic();
+    frames.Tap("Lose/Retry");
+    frames.RunUntil([] { return Driver::Playtest::IsAdUp() || Driver::Bot::CanPlay(); }, 120);
+    frames.Run(5);
+    const double retry = frames.TakeWorst();
+    AddRow("slowest frame of a retry", fmt::format("{:.1f} ms", retry), "16.7 ms", offered && retry <= FrameBudget,
+           fmt::format("logic and drawing, from the tap on retry until the attempt runs again (or an advertisement "
+                       "covers it); the logic alone at most {:.1f} ms",
+                       frames.TakeWorstLogic()));
+}
+
+void MeasureShop()
+{
+    const Testing::Headless headless;
+    Driver::Playtest game(headless.Settings(), FramesPerSecond, false);
+    Screen screen;
+    FrameTimer frames(game, &screen);
+    frames.RunUntil(
+        [] { return std::ranges::count(Driver::Playtest::FindControls(), "Home/Shop", &Driver::Control::name) > 0; },
+        1800);
+    frames.Run(30);
+    frames.TakeWorst();
+    frames.TakeWorstLogic();
+    const bool opened = frames.Tap("Home/Shop");
+    frames.Run(30);
+    const double shop = frames.TakeWorst();
+    AddRow("slowest frame of the first opening of the shop", fmt::format("{:.1f} ms", shop), "16.7 ms",
+           opened && shop <= FrameBudget,
+           fmt::format("logic and drawing, from the tap on the shop to half a second later; the logic alone at most "
+                       "{:.1f} ms",
+                       frames.TakeWorstLogic()));
+}
+
+// 500 levels -------------------------------------------------------------------------------------------------------
+
+/// Kilobytes, from the kernel's account of this process.
+long ReadStatus(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":"))
+            return std::stol(line.substr(field.size() + 1));
+    }
+    return 0;
+}
+
+int RunLevels()
+{
+    constexpr int Loads = 500;
+    constexpr int SampleEvery = 50;
+    const Testing::Headless headless;
+    Driver::Playtest game(headless.Settings(), FramesPerSecond, false);
+    Screen screen;
+    FrameTimer frames(game, &screen);
+    frames.RunUntil(
+        [] { return std::ranges::count(Driver::Playtest::FindControls(), "Home/Play", &Driver::Control::name) > 0; },
+        1800);
+    const long bareStart = ReadStatus("VmRSS");
+
+    double slowestFirst = 0;
+    int slowestLevel = 0;
+    double slowestAgain = 0;
+    double slowestLogic = 0;
+    std::vector<std::pair<int, long>> samples;
+    for (int load = 0; load < Loads; ++load) {
+        const int level = 1 + load % LevelCount;
+        frames.TakeWorst();
+        frames.TakeWorstLogic();
+        Managers::LevelManager::Instance->SetUp(level);
+        frames.RunUntil([] { return Managers::LevelManager::Instance->levelLoaded; }, 10);
+        Managers::LevelManager::Instance->TurnToNewHero();
+        frames.Run(2);
+        const double worst = frames.TakeWorst();
+        const double logic = frames.TakeWorstLogic();
+        if (load < LevelCount && worst > slowestFirst)
+            std::tie(slowestFirst, slowestLevel) = std::pair{worst, level};
+        if (load < LevelCount)
+            slowestLogic = std::max(slowestLogic, logic);
+        if (load >= LevelCount)
+            slowestAgain = std::max(slowestAgain, worst);
+        if ((load + 1) % SampleEvery == 0)
+            samples.emplace_back(load + 1, ReadStatus("VmRSS"));
+    }
+    std::string trail;
+    for (const auto& [load, kilobytes] : samples)
+        trail += fmt::format("{}{}:{:.0f}", trail.empty() ? "" : " ", load, double(kilobytes) / 1024);
+    const long peak = ReadStatus("VmHWM");
+    // Once every level has been seen, nothing more should stay.
+    const double growth = double(samples.back().second - samples[1].second) / 1024;
+
+    AddRow("slowest frame of a level load", fmt::format("{:.1f} ms (level {})", slowestFirst, slowestLevel), "16.7 ms",
+           slowestFirst <= FrameBudget,
+           fmt::format("logic and drawing, the frames of the first load of each of the {} levels, the logic alone "
+                       "at most {:.1f} ms; loaded again: {:.1f} ms",
+                       LevelCount, slowestLogic, slowestAgain));
+    AddRow("peak memory, software renderer", fmt::format("{:.0f} MB", double(peak) / 1024), "200 MB",
+           double(peak) / 1024 <= 200,
+           fmt::format("VmHWM of this process over {} level loads, drawn; {:.0f} MB at the home screen", Loads,
+                       double(bareStart) / 1024));
+    AddRow("memory over 500 levels", fmt::format("{:+.1f} MB from load 100 to 500", growth), "flat (under 4 MB)",
+           growth < 4, fmt::format("VmRSS in MB after each {} loads: {}", SampleEvery, trail));
+    PrintRows();
+    return 0;
+}
+
+// The benchmarks ---------------------------------------------------------------------------------------------------
+
+Options ReadOptions(int& argc, char** argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--quick")
+            options.quick = true;
+        else if (argument == "--frames" && i + 1 < argc)
+            options.frames = std::stoi(argv[++i]);
+        else if (argument == "--level" && i + 1 < argc)
+            options.level = std::stoi(argv[++i]);
+        else
+            argv[kept++] = argv[i];
+        options.filtered = options.filtered || argument.starts_with("--benchmark_filter");
+    }
+    argc = kept;
+    return options;
+}
+
+void AddRatioRows(const std::map<std::string, Collector::Result>& results)
+{
+    const auto has = [&](const std::string& name) { return results.contains(name); };
+    const auto time = [&](const std::string& name) { return results.at(name).microseconds; };
+    const auto counter = [&](const std::string& name, const std::string& which) {
+        return results.at(name).counters.at(which);
+    };
+    if (has("Ragdolls/Game/10") && has("Ragdolls/Bullet/10")) {
+        const double stepsPerFrame = counter("Ragdolls/Game/10", "steps") / options.frames;
+        const double overBullet = time("Ragdolls/Game/10") / (time("Ragdolls/Bullet/10") * stepsPerFrame);
+        AddRow("logic frame with 10 ragdolls over bare Bullet", fmt::format("{:.2f}", overBullet), "1.15",
+               overBullet <= 1.15,
+               fmt::format("median frame of the whole game {:.0f} us, over {:.2f} steps a frame of a bare world of "
+                           "the same {:.0f} awake bodies and {:.0f} joints at {:.0f} us a step; {} frames after the "
+                           "kill. Bullet's own steps inside the game's frame take {:.0f} us, so the game over its own "
+                           "Bullet is {:.2f}",
+                           time("Ragdolls/Game/10"), stepsPerFrame, counter("Ragdolls/Game/10", "awake"),
+                           counter("Ragdolls/Game/10", "joints"), time("Ragdolls/Bullet/10"), options.frames,
+                           counter("Ragdolls/Game/10", "usInBullet"),
+                           time("Ragdolls/Game/10") / (counter("Ragdolls/Game/10", "usInBullet") * stepsPerFrame)));
+    }
+    if (has("Ragdolls/Game/0") && has("Ragdolls/Game/10") && has("Ragdolls/Game/40")) {
+        const double perTen = (time("Ragdolls/Game/10") - time("Ragdolls/Game/0")) / 10;
+        const double perForty = (time("Ragdolls/Game/40") - time("Ragdolls/Game/0")) / 40;
+        const double growth = perForty / perTen;
+        AddRow("cost per ragdoll at 40 over at 10", fmt::format("{:.2f}", growth), "1.15", growth <= 1.15,
+               fmt::format("(frame with N ragdolls - frame with none) / N: {:.1f} us at 10, {:.1f} us at 40; the "
+                           "frame with none {:.0f} us",
+                           perTen, perForty, time("Ragdolls/Game/0")));
+    }
+    if (has("Draw/Level/") && has("Draw/TexturedPass/") && drawStage) {
+        const double overQuad = time("Draw/Level/") / time("Draw/TexturedPass/");
+        AddRow("drawing the busiest level over one textured pass", fmt::format("{:.1f}", overQuad), "12",
+               overQuad <= 12,
+               fmt::format("level {} at {}x{}, median draw {:.2f} ms, over a full-screen textured quad {:.2f} ms, "
+                           "same context",
+                           drawStage->level, Device::Get().GetScreenSize().x, Device::Get().GetScreenSize().y,
+                           time("Draw/Level/") / 1000, time("Draw/TexturedPass/") / 1000));
+        const double slowFrame = FindSlowest(drawStage->frames);
+        AddRow("frame rate of the busiest level at the 99th percentile", fmt::format("{:.0f} fps", 1000 / slowFrame),
+               "60 fps", slowFrame <= FrameBudget,
+               fmt::format("99th percentile of {} frames of logic and drawing: {:.1f} ms", drawStage->frames.size(),
+                           slowFrame));
+        const DrawCounts counts = drawStage->screen.GetCounts();
+        AddRow("triangles and draw calls of the busiest level",
+               fmt::format("{} and {}", counts.triangles, counts.drawCalls), "25000 and 100",
+               counts.triangles <= 25000 && counts.drawCalls <= 100,
+               fmt::format("counted in the renderer; the busiest of all {} levels by triangles at the start of the "
+                           "attempt: {}",
+                           LevelCount, drawStage->survey));
+    }
+}
+
+int RunBenchmarks(int argc, char** argv)
+{
+    options = ReadOptions(argc, argv);
+    const int repetitions = options.quick ? 1 : 3;
+    for (const int dead : {0, 10, 40}) {
+        benchmark::RegisterBenchmark("Ragdolls/Game", GameFrames)
+            ->Arg(dead)
+            ->Iterations(options.frames)
+            ->Repetitions(repetitions)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const int dead : {10, 40}) {
+        benchmark::RegisterBenchmark("Ragdolls/Bullet", BulletSteps)
+            ->Arg(dead)
+            ->Iterations(options.frames * RagdollSteps / RagdollFrames)
+            ->Repetitions(repetitions)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    const int drawnFrames = options.quick ? 60 : 200;
+    benchmark::RegisterBenchmark("Draw/Level", DrawLevel)
+        ->Iterations(drawnFrames)
+        ->Repetitions(repetitions)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Draw/TexturedPass", DrawTexturedPass)
+        ->Iterations(drawnFrames)
+        ->Repetitions(repetitions)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    AddRatioRows(collector.results);
+    drawStage.reset();
+    if (!options.filtered) {
+        CountAllocations();
+        MeasureKillAndRetry();
+        MeasureShop();
+    }
+    PrintRows();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace
+} // namespace Bench
+
+int main(int argc, char** argv)
+{
+    try {
+        if (argc > 1 && std::string_view(argv[1]) == "levels")
+            return Bench::RunLevels();
+        return Bench::RunBenchmarks(argc, argv);
+    } catch (const std::exception& error) {
+        Bench::drawStage.reset();
+        std::cerr << "blinkblade-bench: " << error.what() << '\n';
+        return 1;
+    }
+}
