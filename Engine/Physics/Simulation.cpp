@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -28,6 +29,19 @@ std::unique_ptr<btConvexShape> MakeShape(const Solid& solid)
     auto box = std::make_unique<btBoxShape>(ToBullet(half));
     box->setMargin(CornerRadius);
     return box;
+}
+
+bool IsFinite(const Vec3& value)
+{
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
+
+/// A step's outcome is numbers, and inside the reach of the broadphase, beyond which Bullet drops a body.
+bool IsInWorld(const Vec3& velocity, const Vec3& spin, const Pose& pose)
+{
+    const Quat& turn = pose.rotation;
+    return IsFinite(velocity) && IsFinite(spin) && IsFinite(Vec3{turn.x, turn.y, turn.z}) && std::isfinite(turn.w) &&
+           IsFinite(pose.position) && glm::all(glm::lessThan(glm::abs(pose.position), Vec3{WorldReach}));
 }
 
 Vec3 LimitSpeed(const Vec3& velocity)
@@ -132,20 +146,53 @@ void ColliderProxy::BeginStep(float seconds)
 void ColliderProxy::EndStep()
 {
     RigidBody& body = *collider.GetBody();
-    body._velocity = LimitSpeed(FromBullet(object.getLinearVelocity()));
-    body._spin = FromBullet(object.getAngularVelocity());
-    _current = FromBullet(object.getWorldTransform());
+    const Vec3 velocity = FromBullet(object.getLinearVelocity());
+    const Vec3 spin = FromBullet(object.getAngularVelocity());
+    const Pose reached = FromBullet(object.getWorldTransform());
+    if (IsInWorld(velocity, spin, reached)) {
+        body._velocity = LimitSpeed(velocity);
+        body._spin = spin;
+        _current = reached;
+    } else {
+        Undo();
+    }
     UpdateBounds();
+}
+
+void ColliderProxy::Undo()
+{
+    // Bullet's solver can blow up on a thin box held against a ledge at several points, and throws the body out of
+    // the world or makes its place no number at all. The step is undone: it stays where it was, at rest, and forgets
+    // its contacts, whose pushes it would otherwise try again.
+    RigidBody& body = *collider.GetBody();
+    body._velocity = body._spin = Vec3{0};
+    object.setLinearVelocity({0, 0, 0});
+    object.setAngularVelocity({0, 0, 0});
+    object.setCenterOfMassTransform(ToBullet(_current));
+    if (object.getActivationState() == DISABLE_SIMULATION)
+        object.forceActivationState(ACTIVE_TAG);
+    btDiscreteDynamicsWorld& world = Simulation::Get().world;
+    if (object.getBroadphaseHandle())
+        world.getPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), world.getDispatcher());
 }
 
 void ColliderProxy::Show(float share)
 {
+    // The parent's pose is worked out along the whole chain above it, and a bone of a ragdoll hangs deep: one look
+    // at it serves for the rotation and the position both.
     Object& shown = collider.GetObject();
-    if (collider.GetBody()->freedom != Freedom::Upright)
-        shown.SetRotation(glm::slerp(_previous.rotation, _current.rotation, share));
-    const Pose& pose = shown.GetPose();
-    const Vec3 toMiddle = pose.rotation * (pose.scale * collider.GetCenter());
-    shown.SetPosition(glm::mix(_previous.position, _current.position, share) - toMiddle);
+    const Object* parent = shown.GetParent();
+    const Pose above = parent ? parent->GetPose() : Pose{};
+    const Pose& local = shown.GetLocalPose();
+    const bool turns = collider.GetBody()->freedom != Freedom::Upright;
+    const Quat localRotation =
+        turns
+            ? glm::normalize(glm::conjugate(above.rotation) * glm::slerp(_previous.rotation, _current.rotation, share))
+            : local.rotation;
+    const Quat rotation = above.rotation * localRotation;
+    const Vec3 toMiddle = rotation * (above.scale * local.scale * collider.GetCenter());
+    const Vec3 middle = glm::mix(_previous.position, _current.position, share);
+    shown.SetLocalPose({above.ToLocal(middle - toMiddle), localRotation, local.scale});
     _shown = shown.GetLocalPose();
 }
 

@@ -65,6 +65,8 @@ struct ColliderProxy {
     /// For a dynamic one: what comes before and after Bullet's step.
     void BeginStep(float seconds);
     void EndStep();
+    /// Takes back a step that went wrong.
+    void Undo();
     /// Puts a dynamic one's object a share of the way from the last step but one to the last.
     void Show(float share);
 

@@ -79,7 +79,7 @@ bool LocalAdNetwork::IsViewShown(AdFormat format) const
 
 void LocalAdNetwork::Initialize()
 {
-    After(StartTime, [this] { NotifyInitialized(); });
+    After(StartTime + _conditions->lateness, [this] { NotifyInitialized(); });
 }
 
 void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId)
@@ -106,7 +106,7 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId)
     }
     // A shown advertisement is used up, whether or not it could be seen.
     unit.loaded = false;
-    if (_mode == Mode::DisplayFails) {
+    if (GetMode() == Mode::DisplayFails) {
         SendFailure(format, AdEvent::DisplayFailed, adUnitId,
                     Fail(AdErrorCode::DisplayFailed, "The advertisement could not be displayed"));
         return;
@@ -122,21 +122,27 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId)
     }
     Send(format, AdEvent::Displayed, adUnitId);
     PayImpression(format, adUnitId);
-    if (format == AdFormat::Rewarded) {
-        After(RewardCountdown, [this, showing] {
-            if (!_onScreen || _onScreen->showing != showing)
-                return;
-            _onScreen->rewarded = true;
-            ShowCountdown();
-            AdNotice notice{AdFormat::Rewarded,
-                            AdEvent::RewardReceived,
-                            _onScreen->adUnitId,
-                            Describe(AdFormat::Rewarded, _onScreen->adUnitId),
-                            {},
-                            {"coins", 1}};
-            Notify(std::move(notice));
-        });
-    }
+    if (format == AdFormat::Rewarded)
+        After(RewardCountdown, [this, showing] { Reward(showing); });
+}
+
+void LocalAdNetwork::Reward(int showing)
+{
+    if (!_onScreen || _onScreen->showing != showing)
+        return;
+    _onScreen->rewarded = true;
+    ShowCountdown();
+    AdNotice notice{AdFormat::Rewarded,
+                    AdEvent::RewardReceived,
+                    _onScreen->adUnitId,
+                    Describe(AdFormat::Rewarded, _onScreen->adUnitId),
+                    {},
+                    {"coins", 1}};
+    // Earned is earned: a late reward comes even if the player has closed the advertisement by then.
+    if (const float lateness = _conditions->lateness; lateness > 0)
+        After(lateness, [this, notice = std::move(notice)] { Notify(notice); });
+    else
+        Notify(std::move(notice));
 }
 
 void LocalAdNetwork::CreateView(AdFormat format, const std::string& adUnitId, AdViewPosition /*position*/)
@@ -200,12 +206,13 @@ void LocalAdNetwork::SendFailure(AdFormat format, AdEvent event, const std::stri
 void LocalAdNetwork::StartLoad(AdFormat format, const std::string& adUnitId)
 {
     _units[{format, adUnitId}].loading = true;
-    After(LoadTime, [this, format, adUnitId] {
+    After(LoadTime + _conditions->lateness, [this, format, adUnitId] {
         Unit& unit = _units[{format, adUnitId}];
         unit.loading = false;
-        if (_mode == Mode::NoFill) {
+        const Mode mode = GetMode();
+        if (mode == Mode::NoFill) {
             SendFailure(format, AdEvent::LoadFailed, adUnitId, Fail(AdErrorCode::NoFill, "No fill"));
-        } else if (_mode == Mode::Offline) {
+        } else if (mode == Mode::Offline) {
             SendFailure(format, AdEvent::LoadFailed, adUnitId, Fail(AdErrorCode::NoNetwork, "No internet connection"));
         } else {
             unit.loaded = true;

@@ -13,7 +13,8 @@
 namespace Services {
 
 /// The game's own advertisements for its own skins, with no network behind them. They load after a moment and send
-/// the callbacks that a real network would, revenue of 0 dollars included. It can be told to fail in each usual way.
+/// the callbacks that a real network would, revenue of 0 dollars included. It can be told to fail in each usual way,
+/// or to be slow, and told again while the game runs.
 /// Once the game runs they are drawn over it, as the phone would draw a real network's: a full-screen one keeps
 /// every press and holds game time still until it is closed, and a banner or rectangle keeps the presses on it.
 class LocalAdNetwork final : public AdNetwork, private Engine::PointerTaker {
@@ -23,6 +24,14 @@ public:
         NoFill,       ///< Every load fails: nothing to show.
         DisplayFails, ///< Loads succeed, but every full-screen show fails.
         Offline,      ///< No connection: every load fails.
+    };
+
+    /// How the network answers. Whoever made it may change them at any moment; each answer reads them afresh.
+    struct Conditions {
+        Mode mode = Mode::Ready;
+        /// Real seconds added to the start, to each load and to each reward. A late reward still comes once its
+        /// advertisement has been closed, as a real network's sometimes does.
+        float lateness = 0;
     };
 
     /// "ready", "no-fill", "display-fails" or "offline".
@@ -35,10 +44,18 @@ public:
     static constexpr const char* NetworkName = "House";
 
     /// `drawn` false keeps the advertisements off the screen, for a run with no content.
-    explicit LocalAdNetwork(Mode mode = Mode::Ready, bool drawn = true) : _mode(mode), _drawn(drawn) {}
+    explicit LocalAdNetwork(Mode mode = Mode::Ready, bool drawn = true)
+        : LocalAdNetwork(std::make_shared<Conditions>(Conditions{mode}), drawn)
+    {
+    }
+    /// Answers as `conditions` say at the time of each answer.
+    explicit LocalAdNetwork(std::shared_ptr<const Conditions> conditions, bool drawn = true)
+        : _conditions(std::move(conditions)), _drawn(drawn)
+    {
+    }
     ~LocalAdNetwork() override;
 
-    Mode GetMode() const { return _mode; }
+    Mode GetMode() const { return _conditions->mode; }
 
     /// The full-screen advertisement that takes the screen now, if there is one.
     std::optional<AdFormat> GetFullScreen() const;
@@ -67,7 +84,7 @@ public:
     void HideView(AdFormat format, const std::string& adUnitId) override;
     float GetAdaptiveBannerHeight(float /*width*/) const override { return BannerHeight; }
 
-    bool IsInternetReachable() const override { return _mode != Mode::Offline; }
+    bool IsInternetReachable() const override { return GetMode() != Mode::Offline; }
 
 private:
     using UnitKey = std::pair<AdFormat, std::string>;
@@ -98,6 +115,7 @@ private:
     void SendFailure(AdFormat format, AdEvent event, const std::string& adUnitId, AdError error);
     void StartLoad(AdFormat format, const std::string& adUnitId);
     void PayImpression(AdFormat format, const std::string& adUnitId);
+    void Reward(int showing);
 
     void After(float seconds, std::function<void()> run);
     void Pump();
@@ -108,7 +126,7 @@ private:
     bool TakesPress(const Engine::Vec2& pixel) const override;
     void OnPointer(const Engine::Vec2& pixel, bool isDown) override;
 
-    Mode _mode;
+    std::shared_ptr<const Conditions> _conditions;
     bool _drawn;
     std::unique_ptr<HouseAdScreen> _screen;
     bool _pressing = false;     ///< The player's finger is on the full-screen advertisement.

@@ -118,6 +118,44 @@ TEST_F(AdNetworkTest, ARewardedAdvertisementClosedBeforeItsCountdownGrantsNothin
         0);
 }
 
+TEST_F(AdNetworkTest, ALateNetworkLoadsLateAndRewardsAfterTheAdvertisementIsClosed)
+{
+    using enum AdEvent;
+    const AdFormat R = AdFormat::Rewarded;
+    constexpr float Lateness = 10;
+    const auto conditions =
+        std::make_shared<LocalAdNetwork::Conditions>(LocalAdNetwork::Conditions{Mode::Ready, Lateness});
+    LocalAdNetwork network(conditions);
+    Listen(network);
+
+    network.Load(R, "r");
+    RunFor(LocalAdNetwork::LoadTime + 2 * Frame);
+    EXPECT_FALSE(network.IsReady(R, "r"));
+    RunFor(Lateness);
+    ASSERT_TRUE(network.IsReady(R, "r"));
+
+    // Earned once the countdown is over, and granted long after the player has closed it.
+    network.Show(R, "r");
+    RunFor(LocalAdNetwork::RewardCountdown + 2 * Frame);
+    network.Close();
+    RunFrames(2);
+    EXPECT_EQ(heard.back().event, Hidden);
+    RunFor(Lateness);
+    EXPECT_THAT(heard, ElementsAreArray(std::vector<Heard>{{R, Loaded, "r", 0},
+                                                           {R, Displayed, "r", 0},
+                                                           {R, RevenuePaid, "r", 0},
+                                                           {R, Hidden, "r", 0},
+                                                           {R, RewardReceived, "r", 0}}));
+
+    // The next answer follows the conditions as they are by then.
+    conditions->mode = Mode::Offline;
+    conditions->lateness = 0;
+    network.Load(R, "r");
+    RunFor(LocalAdNetwork::LoadTime + 2 * Frame);
+    EXPECT_EQ(heard.back().event, LoadFailed);
+    EXPECT_FALSE(network.IsInternetReachable());
+}
+
 TEST_F(AdNetworkTest, ABannerPaysOnceEachTimeItComesIntoSight)
 {
     LocalAdNetwork network;

@@ -127,8 +127,8 @@ bool BeamClock::IsDark(const Span& span, double from, double to) const
     const std::optional<Rhythm> rhythm = FindRhythm(span.beam, span.reach, watched);
     if (!rhythm)
         return false;
-    for (double time = from; time <= to + Step / 2; time += Step) {
-        if (IsLit(*watched, *rhythm, span.reach, time))
+    for (int step = 0; from + step * Step <= to + Step / 2; ++step) {
+        if (IsLit(*watched, *rhythm, span.reach, from + step * Step))
             return false;
     }
     return true;
@@ -144,7 +144,8 @@ double BeamClock::FindLongestDark(const Span& span) const
     const double now = watched->sightings.back().time;
     double longest = 0;
     double darkSince = -1;
-    for (double time = now - rhythm->period; time <= now + rhythm->period; time += Step) {
+    for (int step = 0; step * Step <= 2 * rhythm->period; ++step) {
+        const double time = now - rhythm->period + step * Step;
         if (IsLit(*watched, *rhythm, span.reach, time)) {
             darkSince = -1;
         } else {

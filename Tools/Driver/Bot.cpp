@@ -137,7 +137,10 @@ Vec2 GetVelocity()
 /// From `from` to `point`, as far as a kunai gets before a wall, and no further than `length`.
 Vec2 ReachToward(const RoomMap& room, const Vec2& from, const Vec2& direction, float length)
 {
-    for (float reach = length; reach > 0.3f; reach -= 0.25f) {
+    constexpr float Step = 0.25f;
+    constexpr float Shortest = 0.3f;
+    for (int step = 0; length - float(step) * Step > Shortest; ++step) {
+        const float reach = length - float(step) * Step;
         if (room.IsClear(from, from + direction * reach))
             return from + direction * reach;
     }
@@ -539,8 +542,8 @@ std::string Bot::DescribeEnding() const
         return "won";
     std::string left;
     for (const Ref<Characters::Enemy>& enemy : LevelManager::Instance->currentEnemies) {
-        if (enemy && !enemy->isDead)
-            left += (left.empty() ? "" : ", ") + NameOf(typeid(*enemy));
+        if (const Characters::Enemy* alive = enemy.Get(); alive && !alive->isDead)
+            left += (left.empty() ? "" : ", ") + NameOf(typeid(*alive));
     }
     return "out of time, left " + left;
 }

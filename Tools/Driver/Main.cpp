@@ -4,6 +4,7 @@
 #include "Engine/Platform/Device.h"
 #include "Services/Ads/LocalAdNetwork.h"
 #include "Tools/Driver/Commands.h"
+#include "Tools/Driver/Monkey.h"
 
 #include <CLI/CLI.hpp>
 
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr Engine::PixelSize PhoneSize{540, 1170};
+constexpr std::int64_t MonkeyProgressEvery = 100000; ///< Frames of the random player between its progress lines.
 
 struct Options {
     int framesPerSecond = 60;
@@ -19,6 +21,7 @@ struct Options {
     int level = 0;
     std::string ads = "ready";
     bool draw = false;
+    std::int64_t monkey = 0;
 };
 
 void AddOptions(CLI::App& parser, Options& options)
@@ -30,6 +33,22 @@ void AddOptions(CLI::App& parser, Options& options)
     parser.add_option("--ads", options.ads, "How the house ad network answers")
         ->check(CLI::IsMember({"ready", "no-fill", "display-fails", "offline"}));
     parser.add_flag("--draw", options.draw, "Draw every frame");
+    parser
+        .add_option("--monkey", options.monkey, "Let a random player play this many frames from the seed, and report")
+        ->type_name("FRAMES")
+        ->check(CLI::PositiveNumber);
+}
+
+/// Prints the random player's report, and fails if it found a fault.
+void RunMonkey(const App::Settings& settings, const Options& options)
+{
+    Driver::Monkey::Options monkey{settings.runtime, options.seed, options.monkey};
+    monkey.framesPerSecond.insert(monkey.framesPerSecond.begin(), options.framesPerSecond);
+    monkey.progressEvery = MonkeyProgressEvery;
+    const Driver::Monkey::Report report = Driver::Monkey(monkey).Run();
+    std::cout << report.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    if (!report.faults.empty())
+        throw std::runtime_error(report.faults.front());
 }
 
 void Drive(App::Settings& settings, const Options& options)
@@ -40,11 +59,12 @@ void Drive(App::Settings& settings, const Options& options)
     if (options.level > 0)
         Driver::Playtest::SaveAtLevel(settings.runtime.dataFolder, options.level);
     settings.runtime.seed = options.seed;
-    const Services::LocalAdNetwork::Mode ads = *Services::LocalAdNetwork::ParseMode(options.ads);
-    Services::Providers::UseAds([ads] { return std::make_unique<Services::LocalAdNetwork>(ads); });
-
     const Engine::Device device(settings.size.value_or(PhoneSize));
     const Engine::AudioOutput silence;
+    if (options.monkey > 0)
+        return RunMonkey(settings, options);
+    const Services::LocalAdNetwork::Mode ads = *Services::LocalAdNetwork::ParseMode(options.ads);
+    Services::Providers::UseAds([ads] { return std::make_unique<Services::LocalAdNetwork>(ads); });
     Driver::Playtest game(settings.runtime, options.framesPerSecond, options.draw);
     for (std::string line; std::getline(std::cin, line);) {
         // An error may quote the line, which need not be valid UTF-8.

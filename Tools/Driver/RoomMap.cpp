@@ -378,7 +378,8 @@ std::vector<RoomMap::Exposure> RoomMap::FindExposures(const Vec2& chest, const V
     float speed = -velocity.y; // Downward.
     float across = velocity.x;
     float restedAt = at.y <= floor ? 0 : Longest;
-    for (float time = 0; time <= (fromRest ? restedAt : 0) + stay; time += Tick) {
+    for (int tick = 0; float(tick) * Tick <= (fromRest ? restedAt : 0) + stay; ++tick) {
+        const float time = float(tick) * Tick;
         const Rect body = Grow(Rect::Around(at, HeroSize), margin);
         for (const BeamPath& beam : _beams) {
             const Slab box{body.GetCenter(), {1, 0}, body.GetSize() / 2.0f};
