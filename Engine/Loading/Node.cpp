@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
+// The parser declares a Node of its own; with its definition in sight, nobody takes ours for it.
+#include <yaml-cpp/node/node.h>
 #include <yaml-cpp/parser.h>
 
 #include <charconv>

@@ -45,7 +45,8 @@ void Contacts::Update()
 
 Contacts::Touch& Contacts::Add(const ColliderProxy& first, const ColliderProxy& second)
 {
-    const auto [early, late] = std::ranges::minmax({&first, &second}, {}, &ColliderProxy::id);
+    const auto [early, late] = std::minmax(
+        {&first, &second}, [](const ColliderProxy* one, const ColliderProxy* other) { return one->id < other->id; });
     return _present.emplace_back(Touch{{early->id, late->id, early->CountJumps(), late->CountJumps()},
                                        {Side{&first.collider}, Side{&second.collider}}});
 }
@@ -71,10 +72,14 @@ void Contacts::FindCollisions()
 void Contacts::FindOverlaps()
 {
     for (const Collider* trigger : Collider::All()) {
-        if (!trigger->IsTrigger())
+        // Most colliders, the bones of the dead among them, are on layers that no trigger notices.
+        const LayerMask noticed = trigger->IsTrigger() ? LayerTable::Get().GetNoticing(trigger->GetLayer()) : 0;
+        if (noticed == 0)
             continue;
         const ColliderProxy& zone = trigger->GetProxy();
         for (const Collider* other : Collider::All()) {
+            if ((noticed & MaskOf(other->GetLayer())) == 0)
+                continue;
             const ColliderProxy& visitor = other->GetProxy();
             if (zone.bounds.Overlaps(visitor.bounds) && CanNotice(*trigger, *other) &&
                 visitor.Overlaps(*zone.shape, zone.object.getWorldTransform()))

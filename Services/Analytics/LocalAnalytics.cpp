@@ -11,8 +11,9 @@
 
 namespace Services {
 
-LocalAnalytics::LocalAnalytics(std::filesystem::path folder, std::uintmax_t maxBytes, const std::string& fileName)
-    : _file(std::move(folder) / fileName), _maxBytes(maxBytes)
+LocalAnalytics::LocalAnalytics(const std::filesystem::path& folder, std::uintmax_t maxBytes,
+                               const std::string& fileName)
+    : _file(folder / fileName), _maxBytes(maxBytes)
 {
 }
 
@@ -39,6 +40,10 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Paramet
         return;
 
     try {
+        if (!_endChecked) {
+            DropUnfinishedLine();
+            _endChecked = true;
+        }
         MakeRoom(line.size());
         std::ofstream file(_file, std::ios::app | std::ios::binary);
         file << line;
@@ -68,6 +73,22 @@ void LocalAnalytics::MakeRoom(std::uintmax_t needed)
         start = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
     }
     Engine::ReplaceFile(_file, std::string_view(text).substr(start));
+}
+
+void LocalAnalytics::DropUnfinishedLine() const
+{
+    std::ifstream file(_file, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() <= 0)
+        return;
+    file.seekg(-1, std::ios::end);
+    if (file.get() == '\n')
+        return;
+
+    // The system may write a long line in pieces, and a kill between them leaves the first ones.
+    const std::string text = Engine::ReadFile(_file);
+    const std::size_t end = text.rfind('\n');
+    std::filesystem::resize_file(_file, end == std::string::npos ? 0 : end + 1);
+    Engine::Log::Warning("{}: an unfinished line is left out", _file.string());
 }
 
 } // namespace Services

@@ -13,7 +13,7 @@ class LocalAnalytics final : public AnalyticsService {
 public:
     static constexpr std::uintmax_t MaxBytes = 1 << 20;
 
-    explicit LocalAnalytics(std::filesystem::path folder, std::uintmax_t maxBytes = MaxBytes,
+    explicit LocalAnalytics(const std::filesystem::path& folder, std::uintmax_t maxBytes = MaxBytes,
                             const std::string& fileName = "analytics.jsonl");
 
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override;
@@ -25,11 +25,14 @@ private:
     void StartCheck() override { Answered(DependencyStatus::Available); }
     /// Keeps the newest lines that leave room for `needed` more bytes.
     void MakeRoom(std::uintmax_t needed);
+    /// A line that a crash cut short would run into the next one, so it goes before the first new line is added.
+    void DropUnfinishedLine() const;
 
     std::filesystem::path _file;
     std::uintmax_t _maxBytes;
     std::string _userId;
     bool _failed = false; ///< A file that cannot be written is reported once.
+    bool _endChecked = false;
 };
 
 } // namespace Services

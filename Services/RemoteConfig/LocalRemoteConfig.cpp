@@ -32,9 +32,10 @@ void LocalRemoteConfig::StartFetch()
         if (std::filesystem::exists(_file)) {
             const auto document = nlohmann::json::parse(Engine::ReadFile(_file));
             for (const auto& [key, value] : document.get_ref<const nlohmann::json::object_t&>()) {
-                if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX))
-                    fetched[key] = value.get<double>();
-                else if (value.is_number_integer())
+                // A whole number too large for a signed 64 bits is kept as a real one.
+                const bool tooLarge =
+                    value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX);
+                if (value.is_number_integer() && !tooLarge)
                     fetched[key] = value.get<std::int64_t>();
                 else if (value.is_number())
                     fetched[key] = value.get<double>();

@@ -11,7 +11,7 @@ namespace Services {
 /// or texts. Without the file a fetch succeeds with nothing new; a damaged one fails the fetch.
 class LocalRemoteConfig final : public RemoteConfigService {
 public:
-    explicit LocalRemoteConfig(std::filesystem::path folder) : _file(std::move(folder) / "remote-config.json") {}
+    explicit LocalRemoteConfig(const std::filesystem::path& folder) : _file(folder / "remote-config.json") {}
 
     void SetDefaults(const std::vector<ConfigEntry>& defaults) override;
     void Activate() override { _active = _fetched; }

@@ -7,7 +7,6 @@ using namespace Engine;
 namespace BossTests {
 namespace {
 
-constexpr float Frame = 1.0f / BossArena::FramesPerSecond;
 constexpr float Near = 0.01f;
 
 void ExpectAt(Vec2 actual, Vec2 expected)
