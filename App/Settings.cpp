@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <sstream>
 
 namespace App {
@@ -36,6 +37,20 @@ bool IsUnit(std::string_view text)
 {
     return text.size() == AdSettings::UnitLength &&
            std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// An installed game keeps its content and a copy of its font in a folder of its own, INSTALLED_DATA from the program's
+// folder (such as "../share/blinkblade"). A game run from its build folder has none there.
+std::optional<std::filesystem::path> FindInstalledData()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::nullopt;
+    const std::filesystem::path folder = (program.parent_path() / INSTALLED_DATA).lexically_normal();
+    if (!std::filesystem::is_directory(folder / "Content", error))
+        return std::nullopt;
+    return folder;
 }
 
 } // namespace
@@ -70,6 +85,13 @@ void UseAdSettings()
 
 Settings Settings::Defaults()
 {
+    if (const auto installed = FindInstalledData()) {
+        const std::filesystem::path font = *installed / std::filesystem::path(FONT).filename();
+        return {{.contentFolder = *installed / "Content",
+                 .dataFolder = {},
+                 .font = std::filesystem::exists(font) ? font : std::filesystem::path(FONT)},
+                std::nullopt};
+    }
     return {{.contentFolder = SOURCE_CONTENT, .dataFolder = {}, .font = FONT}, std::nullopt};
 }
 

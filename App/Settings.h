@@ -18,7 +18,8 @@ inline constexpr const char* Title = "Blinkblade";
 
 /// How one run is set up.
 struct Settings {
-    /// The content and the font that the game was built with, and no data folder.
+    /// The installed content and font when the program is an installed one, or else the source tree's content and the
+    /// font that the game was built with; and no data folder.
     static Settings Defaults();
 
     Engine::RuntimeSettings runtime;
