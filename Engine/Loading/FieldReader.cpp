@@ -14,10 +14,9 @@ public:
 
 } // namespace
 
-void ExpectContent(bool condition, std::string_view expected)
+void FailContent(std::string_view expected)
 {
-    if (!condition)
-        throw UnplacedFault(std::string(expected));
+    throw UnplacedFault(std::string(expected));
 }
 
 const Node* FieldReader::Take(std::string_view key)

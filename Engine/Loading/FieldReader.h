@@ -8,8 +8,15 @@ namespace Engine {
 
 class Object;
 
+/// Loading fails at the place of what is being loaded, saying what was expected there.
+[[noreturn]] void FailContent(std::string_view expected);
+
 /// For a `Schema::AfterLoad` step: unless `condition` holds, loading fails at the place of what is being loaded.
-void ExpectContent(bool condition, std::string_view expected);
+inline void ExpectContent(bool condition, std::string_view expected)
+{
+    if (!condition)
+        FailContent(expected);
+}
 
 /// Hands out the values of one component, asset or record, and notices the keys that nobody asked for.
 class FieldReader {
