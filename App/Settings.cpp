@@ -3,6 +3,7 @@
 #include "Engine/Loading/AssetLibrary.h"
 #include "Engine/Loading/FieldReader.h"
 #include "Engine/Loading/Schema.h"
+#include "Engine/Platform/Window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -43,11 +44,11 @@ bool IsUnit(std::string_view text)
 // folder (such as "../share/blinkblade"). A game run from its build folder has none there.
 std::optional<std::filesystem::path> FindInstalledData()
 {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
+    const std::optional<std::filesystem::path> program = Engine::FindProgramFolder();
+    if (!program)
         return std::nullopt;
-    const std::filesystem::path folder = (program.parent_path() / INSTALLED_DATA).lexically_normal();
+    const std::filesystem::path folder = (*program / INSTALLED_DATA).lexically_normal();
+    std::error_code error;
     if (!std::filesystem::is_directory(folder / "Content", error))
         return std::nullopt;
     return folder;

@@ -48,6 +48,14 @@ std::filesystem::path FindDataFolder(const std::string& application)
     return path.get();
 }
 
+std::optional<std::filesystem::path> FindProgramFolder()
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetBasePath(), SDL_free);
+    if (!path)
+        return std::nullopt;
+    return std::filesystem::path(path.get());
+}
+
 Window::Window(const std::string& title, std::optional<PixelSize> size)
     : Device({}), _surface(OpenOnDesktop(title, size))
 {

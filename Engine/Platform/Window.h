@@ -4,6 +4,7 @@
 #include "Engine/Platform/GlSurface.h"
 
 #include <filesystem>
+#include <optional>
 
 union SDL_Event;
 
@@ -13,6 +14,9 @@ class Runtime;
 
 /// The folder where this user's files for an application belong.
 std::filesystem::path FindDataFolder(const std::string& application);
+
+/// The folder that holds the running program, or nothing where the system cannot tell.
+std::optional<std::filesystem::path> FindProgramFolder();
 
 /// The real device: a window, with touch, mouse and keys.
 class Window final : public Device {
