@@ -5,6 +5,8 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Layout.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace Services {

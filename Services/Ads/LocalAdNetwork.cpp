@@ -3,6 +3,8 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Loading/AssetLibrary.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>

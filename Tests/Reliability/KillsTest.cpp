@@ -30,7 +30,7 @@ using Json = nlohmann::json;
 
 constexpr const char* RecordKey = "progress";
 /// Small, so that the oldest lines are trimmed again and again.
-constexpr std::uintmax_t AnalyticsBytes = 64 * 1024;
+constexpr std::uintmax_t AnalyticsBytes = std::uintmax_t{64} * 1024;
 
 /// The record of one round. Every field follows from the round and its size changes from round to round, so that a
 /// file that mixes two rounds, or stops short, shows.

@@ -4,6 +4,8 @@
 #include "Engine/Runtime.h"
 #include "Tests/Support/Headless.h"
 
+#include <gtest/gtest.h>
+
 #include <mutex>
 #include <string>
 #include <vector>

@@ -145,6 +145,7 @@ std::vector<Allocations::Site> Allocations::FindSites()
         ++counts[{site.function, site.library}];
     }
     std::vector<Site> sites;
+    sites.reserve(counts.size());
     for (const auto& [where, count] : counts)
         sites.push_back({where.first, where.second, count});
     std::ranges::sort(sites, std::greater{}, &Site::count);

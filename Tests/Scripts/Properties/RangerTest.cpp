@@ -30,7 +30,7 @@ constexpr const char* Blade = R"(  - name: Missile
       - SphereCollider: {radius: 0.08, trigger: true}
 )";
 
-DummyRecipe Thrower(Vec2 at, std::string fields = "shotDirection: [0, 1, 0]")
+DummyRecipe Thrower(Vec2 at, const std::string& fields = "shotDirection: [0, 1, 0]")
 {
     return DummyRecipe("RangedDummy", at).With("enemyWeapon: Missile, " + fields).Having("  - Ranger\n").Holding(Blade);
 }

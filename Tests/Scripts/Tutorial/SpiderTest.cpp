@@ -62,6 +62,7 @@ std::vector<float> Sideways()
     const std::vector<Vec3>& points = Points();
     const Vec3 along = glm::normalize(points.back() - points.front());
     std::vector<float> offsets;
+    offsets.reserve(points.size());
     for (const Vec3& point : points)
         offsets.push_back(glm::cross(along, point - points.front()).z);
     return offsets;

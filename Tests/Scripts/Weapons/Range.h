@@ -5,6 +5,7 @@
 #include "Tests/Support/Arena.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ public:
     template <class T = Weapons::EnemyWeapons::EnemyWeaponMissile>
     T& GetWeapon(std::size_t thrower = 0) const
     {
-        return *dynamic_cast<T*>(GetEnemy(thrower).GetEnemyWeapon<Weapons::EnemyWeapons::EnemyWeapon>());
+        auto* weapon = dynamic_cast<T*>(GetEnemy(thrower).GetEnemyWeapon<Weapons::EnemyWeapons::EnemyWeapon>());
+        if (!weapon)
+            throw std::logic_error("the thrower holds another kind of weapon");
+        return *weapon;
     }
 
     /// Fires at the wall that a ray along `direction` from the weapon meets. Gives the flight's game time, or -1 when

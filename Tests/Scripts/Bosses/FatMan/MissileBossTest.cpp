@@ -64,8 +64,11 @@ Fight Find()
     if (!boss)
         throw std::runtime_error("there is no boss in the level");
     Object& root = boss->GetObject();
-    return {*boss, *root.GetComponentBelow<Boss>(Search::IncludeInactive), boss->GetEnemyWeapon<EnemyWeaponMissile>(),
-            &root.GetComponentBelow<Ui::Boss::CountDownDial>(Search::IncludeInactive)->GetObject()};
+    auto* property = root.GetComponentBelow<Boss>(Search::IncludeInactive);
+    auto* dial = root.GetComponentBelow<Ui::Boss::CountDownDial>(Search::IncludeInactive);
+    if (!property || !dial)
+        throw std::runtime_error("the boss has no boss property or no dial");
+    return {*boss, *property, boss->GetEnemyWeapon<EnemyWeaponMissile>(), &dial->GetObject()};
 }
 
 bool HeroIsDead()
