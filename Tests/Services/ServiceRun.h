@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,11 +37,7 @@ protected:
     /// Ends this run; the next `Run` starts another on the same data folder.
     void EndRun() { _runtime.reset(); }
 
-    void RunFor(float seconds)
-    {
-        for (float ran = 0; ran < seconds - Frame / 2; ran += Frame)
-            Run().RunFrame(Frame);
-    }
+    void RunFor(float seconds) { RunFrames(int(std::lround(seconds / Frame))); }
     void RunFrames(int count)
     {
         for (int i = 0; i < count; ++i)

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 using namespace Services;
-using ::testing::Contains;
 using Testing::Monetization;
 using ::testing::Not;
 
