@@ -148,7 +148,7 @@ Arena::Arena(int level, int framesPerSecond, std::uint64_t seed) : _framesPerSec
     Start(_headless.Settings(seed), framesPerSecond);
 }
 
-void Arena::Start(RuntimeSettings settings, int framesPerSecond)
+void Arena::Start(const RuntimeSettings& settings, int framesPerSecond)
 {
     _game.emplace(settings, framesPerSecond, false);
     const auto canStart = [] {

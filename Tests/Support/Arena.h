@@ -73,7 +73,7 @@ public:
     int RunUntil(const std::function<bool()>& done, float seconds);
 
 private:
-    void Start(Engine::RuntimeSettings settings, int framesPerSecond);
+    void Start(const Engine::RuntimeSettings& settings, int framesPerSecond);
 
     Testing::Headless _headless;
     Engine::TemporaryFolder _content;

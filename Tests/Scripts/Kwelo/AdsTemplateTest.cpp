@@ -6,7 +6,6 @@
 using Kwelo::Ads::AdResult;
 using Services::AdFormat;
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using Testing::KweloGame;

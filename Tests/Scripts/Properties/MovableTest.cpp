@@ -13,7 +13,7 @@ namespace {
 
 constexpr double Frame = 1.0 / 60;
 
-DummyRecipe Walker(float x, std::string movable)
+DummyRecipe Walker(float x, const std::string& movable)
 {
     return DummyRecipe("PatrolDummy", {x, 0}).Having("  - Movable: " + movable + "\n");
 }
