@@ -111,13 +111,42 @@ void MediationAdsManager::OnSdkInitialized()
 
 void MediationAdsManager::OnNotice(const AdNotice& notice)
 {
-    switch (notice.format) {
-    case AdFormat::Interstitial: OnInterstitialNotice(notice); break;
-    case AdFormat::Rewarded: OnRewardedNotice(notice); break;
-    case AdFormat::AppOpen: OnAppOpenNotice(notice); break;
-    case AdFormat::Banner: OnBannerNotice(notice); break;
-    case AdFormat::MRec: OnMRecNotice(notice); break;
-    }
+    using enum AdFormat;
+    using enum AdEvent;
+    static constexpr Utils::AdCallback<MediationAdsManager> Callbacks[] = {
+        {Interstitial, Loaded, &MediationAdsManager::OnInterstitialLoadedEvent},
+        {Interstitial, LoadFailed, &MediationAdsManager::OnInterstitialLoadFailedEvent},
+        {Interstitial, Displayed, &MediationAdsManager::OnInterstitialDisplayedEvent},
+        {Interstitial, DisplayFailed, &MediationAdsManager::OnInterstitialAdFailedToDisplayEvent},
+        {Interstitial, Hidden, &MediationAdsManager::OnInterstitialHiddenEvent},
+        {Interstitial, Clicked, &MediationAdsManager::OnInterstitialClickedEvent},
+        {Interstitial, RevenuePaid, &MediationAdsManager::OnInterstitialAdRevenuePaidEvent},
+        {Rewarded, Loaded, &MediationAdsManager::OnRewardedAdLoadedEvent},
+        {Rewarded, LoadFailed, &MediationAdsManager::OnRewardedAdFailedEvent},
+        {Rewarded, DisplayFailed, &MediationAdsManager::OnRewardedAdFailedToDisplayEvent},
+        {Rewarded, Displayed, &MediationAdsManager::OnRewardedAdDisplayedEvent},
+        {Rewarded, Clicked, &MediationAdsManager::OnRewardedAdClickedEvent},
+        {Rewarded, Hidden, &MediationAdsManager::OnRewardedAdDismissedEvent},
+        {Rewarded, RewardReceived, &MediationAdsManager::OnRewardedAdReceivedRewardEvent},
+        {Rewarded, RevenuePaid, &MediationAdsManager::OnRewardedAdRevenuePaidEvent},
+        {AppOpen, Loaded, &MediationAdsManager::OnAppOpenAdLoadedEvent},
+        {AppOpen, LoadFailed, &MediationAdsManager::OnAppOpenAdLoadFailedEvent},
+        {AppOpen, Displayed, &MediationAdsManager::OnAppOpenAdDisplayedEvent},
+        {AppOpen, DisplayFailed, &MediationAdsManager::OnAppOpenAdDisplayFailedEvent},
+        {AppOpen, Hidden, &MediationAdsManager::OnAppOpenAdHiddenEvent},
+        {AppOpen, RevenuePaid, &MediationAdsManager::OnAppOpenAdRevenuePaidEvent},
+        {Banner, Loaded, &MediationAdsManager::OnBannerAdLoadedEvent},
+        {Banner, LoadFailed, &MediationAdsManager::OnBannerAdLoadFailedEvent},
+        {Banner, RevenuePaid, &MediationAdsManager::OnBannerAdRevenuePaidEvent},
+        {MRec, Loaded, &MediationAdsManager::OnMRecAdLoadedEvent},
+        {MRec, LoadFailed, &MediationAdsManager::OnMRecAdLoadFailedEvent},
+        {MRec, Clicked, &MediationAdsManager::OnMRecAdClickedEvent},
+        {MRec, Expanded, &MediationAdsManager::OnMRecAdExpandedEvent},
+        {MRec, Collapsed, &MediationAdsManager::OnMRecAdCollapsedEvent},
+        {MRec, RevenuePaid, &MediationAdsManager::OnMRecAdRevenuePaidEvent},
+    };
+    // The rest, such as a banner's click, go unheard.
+    Utils::HandNotice(*this, Callbacks, notice);
 }
 
 void MediationAdsManager::ImpressionSuccessEvent(const std::optional<Services::AdInfo>& adInfo,
@@ -160,53 +189,59 @@ void MediationAdsManager::ShowInterstitialAd(const std::string& /*position*/, st
         ClosedEvent();
 }
 
-void MediationAdsManager::OnInterstitialNotice(const AdNotice& notice)
+void MediationAdsManager::OnInterstitialLoadedEvent(const AdNotice& notice)
 {
-    AnalyticsController& analytics = AnalyticsController::Instance();
-    const std::string unit = Utils::GetNoticeUnit(notice);
-    const AdPlacement& position = AdsPosition::positionInterstitial;
-    switch (notice.event) {
-    case AdEvent::Loaded:
-        interstitialRetryAttempt = 0;
-        Log::Warning("{} Interstitial Ads Loaded", SdkTag);
-        analytics.LogLoadAdsSuccess("inter", unit, position);
-        break;
-    case AdEvent::LoadFailed:
-        CountFailure(interstitialRetryAttempt);
-        StartRoutine(LoadInterstitialAdDelay(ReloadDelay(interstitialRetryAttempt,
-                                                         RemoteConfigController::interstitialAd_MinReloadFailedDelay,
-                                                         RemoteConfigController::interstitialAd_MaxReloadFailedDelay)));
-        Log::Warning("{} Interstitial Ads Load Failed", SdkTag);
-        Log::Warning("{}", notice.error.description);
-        analytics.LogLoadAdsFailed("inter", unit, position, notice.error.description);
-        break;
-    case AdEvent::Displayed:
-        Log::Warning("{} Interstitial Ads Show", SdkTag);
-        analytics.LogShowAdsSuccess("inter", unit, position);
-        break;
-    case AdEvent::DisplayFailed:
-        // Taken before it runs, so that a continuation that asks again is not wiped out.
-        if (auto action = std::exchange(InterstitialAd_CloseAction, nullptr))
-            action();
-        StartRoutine(WaitAdsInterval(RemoteConfigController::interstitialAd_Interval));
-        LoadInterstitialAd();
-        Log::Warning("{} Interstitial Ads Show Failed", SdkTag);
-        analytics.LogShowAdsFailed("inter", unit, position, notice.error.description);
-        break;
-    case AdEvent::Hidden:
-        if (auto action = std::exchange(InterstitialAd_CloseAction, nullptr))
-            action();
-        LoadInterstitialAd();
-        StartRoutine(WaitAdsInterval(RemoteConfigController::interstitialAd_Interval));
-        StartRoutine(UnlockAppOpenAdsDelayed());
-        break;
-    case AdEvent::RevenuePaid:
-        ImpressionSuccessEvent(notice.info, "interstitial", position);
-        ++blockAppOpenAd;
-        AdsEventManager::NotifyEventInterstitialAdRecordImpression();
-        break;
-    default: break;
-    }
+    interstitialRetryAttempt = 0;
+    Log::Warning("{} Interstitial Ads Loaded", SdkTag);
+    AnalyticsController::Instance().LogLoadAdsSuccess("inter", Utils::GetNoticeUnit(notice),
+                                                      AdsPosition::positionInterstitial);
+}
+
+void MediationAdsManager::OnInterstitialLoadFailedEvent(const AdNotice& notice)
+{
+    CountFailure(interstitialRetryAttempt);
+    StartRoutine(LoadInterstitialAdDelay(ReloadDelay(interstitialRetryAttempt,
+                                                     RemoteConfigController::interstitialAd_MinReloadFailedDelay,
+                                                     RemoteConfigController::interstitialAd_MaxReloadFailedDelay)));
+    Log::Warning("{} Interstitial Ads Load Failed", SdkTag);
+    Log::Warning("{}", notice.error.description);
+    AnalyticsController::Instance().LogLoadAdsFailed("inter", Utils::GetNoticeUnit(notice),
+                                                     AdsPosition::positionInterstitial, notice.error.description);
+}
+
+void MediationAdsManager::OnInterstitialDisplayedEvent(const AdNotice& notice)
+{
+    Log::Warning("{} Interstitial Ads Show", SdkTag);
+    AnalyticsController::Instance().LogShowAdsSuccess("inter", Utils::GetNoticeUnit(notice),
+                                                      AdsPosition::positionInterstitial);
+}
+
+void MediationAdsManager::OnInterstitialAdFailedToDisplayEvent(const AdNotice& notice)
+{
+    // Taken before it runs, so that a continuation that asks again is not wiped out.
+    if (auto action = std::exchange(InterstitialAd_CloseAction, nullptr))
+        action();
+    StartRoutine(WaitAdsInterval(RemoteConfigController::interstitialAd_Interval));
+    LoadInterstitialAd();
+    Log::Warning("{} Interstitial Ads Show Failed", SdkTag);
+    AnalyticsController::Instance().LogShowAdsFailed("inter", Utils::GetNoticeUnit(notice),
+                                                     AdsPosition::positionInterstitial, notice.error.description);
+}
+
+void MediationAdsManager::OnInterstitialHiddenEvent(const AdNotice& /*notice*/)
+{
+    if (auto action = std::exchange(InterstitialAd_CloseAction, nullptr))
+        action();
+    LoadInterstitialAd();
+    StartRoutine(WaitAdsInterval(RemoteConfigController::interstitialAd_Interval));
+    StartRoutine(UnlockAppOpenAdsDelayed());
+}
+
+void MediationAdsManager::OnInterstitialAdRevenuePaidEvent(const AdNotice& notice)
+{
+    ImpressionSuccessEvent(notice.info, "interstitial", AdsPosition::positionInterstitial);
+    ++blockAppOpenAd;
+    AdsEventManager::NotifyEventInterstitialAdRecordImpression();
 }
 
 // Rewarded
@@ -248,51 +283,61 @@ void MediationAdsManager::ShowRewardedAd(const std::string& /*position*/, std::f
     AdsEventManager::NotifyEventRewardedAdsNotReadyCauseLoading();
 }
 
-void MediationAdsManager::OnRewardedNotice(const AdNotice& notice)
+void MediationAdsManager::OnRewardedAdLoadedEvent(const AdNotice& notice)
 {
-    AnalyticsController& analytics = AnalyticsController::Instance();
-    const std::string unit = Utils::GetNoticeUnit(notice);
-    const AdPlacement& position = AdsPosition::positionRewarded;
-    switch (notice.event) {
-    case AdEvent::Loaded:
-        Log::Warning("{} Rewarded Ads Loaded", SdkTag);
-        rewardedAdsRequestState = RewardedAdsRequestState::Succeeded;
-        rewardedRetryAttempt = 0;
-        AdsEventManager::NotifyEventRewardedAdStateChanged(true);
-        analytics.LogLoadAdsSuccess("rewarded", unit, position);
-        break;
-    case AdEvent::LoadFailed:
-        rewardedAdsRequestState = RewardedAdsRequestState::Failed;
-        CountFailure(rewardedRetryAttempt);
-        loadRewardedAdsDelayHandle = StartRoutine(LoadRewardedAdDelay(
-            ReloadDelay(rewardedRetryAttempt, RemoteConfigController::rewardedAd_MinReloadFailedDelay,
-                        RemoteConfigController::rewardedAd_MaxReloadFailedDelay)));
-        analytics.LogLoadAdsFailed("rewarded", unit, position, notice.error.description);
-        break;
-    case AdEvent::DisplayFailed:
-        rewardedAdsRequestState = RewardedAdsRequestState::None;
-        LoadRewardedAd();
-        Log::Warning("{} Rewarded Ads Show Failed", SdkTag);
-        analytics.LogShowAdsFailed("rewarded", unit, position, notice.error.description);
-        break;
-    case AdEvent::Displayed:
-        Log::Warning("{} Rewarded Ads Show", SdkTag);
-        analytics.LogShowAdsSuccess("rewarded", unit, position);
-        break;
-    case AdEvent::Hidden:
-        rewardedAdsRequestState = RewardedAdsRequestState::None;
-        LoadRewardedAd();
-        StartRoutine(WaitAdsInterval(RemoteConfigController::interstitialAdRewarded_Interval));
-        StartRoutine(UnlockAppOpenAdsDelayed());
-        break;
-    case AdEvent::RewardReceived: StartRoutine(InvokeRewardedAdsSucceeded_Delayed()); break;
-    case AdEvent::RevenuePaid:
-        ImpressionSuccessEvent(notice.info, "rewarded", position);
-        ++blockAppOpenAd;
-        AdsEventManager::NotifyEventRewardedAdRecordImpression();
-        break;
-    default: break;
-    }
+    Log::Warning("{} Rewarded Ads Loaded", SdkTag);
+    rewardedAdsRequestState = RewardedAdsRequestState::Succeeded;
+    rewardedRetryAttempt = 0;
+    AdsEventManager::NotifyEventRewardedAdStateChanged(true);
+    AnalyticsController::Instance().LogLoadAdsSuccess("rewarded", Utils::GetNoticeUnit(notice),
+                                                      AdsPosition::positionRewarded);
+}
+
+void MediationAdsManager::OnRewardedAdFailedEvent(const AdNotice& notice)
+{
+    rewardedAdsRequestState = RewardedAdsRequestState::Failed;
+    CountFailure(rewardedRetryAttempt);
+    loadRewardedAdsDelayHandle = StartRoutine(
+        LoadRewardedAdDelay(ReloadDelay(rewardedRetryAttempt, RemoteConfigController::rewardedAd_MinReloadFailedDelay,
+                                        RemoteConfigController::rewardedAd_MaxReloadFailedDelay)));
+    AnalyticsController::Instance().LogLoadAdsFailed("rewarded", Utils::GetNoticeUnit(notice),
+                                                     AdsPosition::positionRewarded, notice.error.description);
+}
+
+void MediationAdsManager::OnRewardedAdFailedToDisplayEvent(const AdNotice& notice)
+{
+    rewardedAdsRequestState = RewardedAdsRequestState::None;
+    LoadRewardedAd();
+    Log::Warning("{} Rewarded Ads Show Failed", SdkTag);
+    AnalyticsController::Instance().LogShowAdsFailed("rewarded", Utils::GetNoticeUnit(notice),
+                                                     AdsPosition::positionRewarded, notice.error.description);
+}
+
+void MediationAdsManager::OnRewardedAdDisplayedEvent(const AdNotice& notice)
+{
+    Log::Warning("{} Rewarded Ads Show", SdkTag);
+    AnalyticsController::Instance().LogShowAdsSuccess("rewarded", Utils::GetNoticeUnit(notice),
+                                                      AdsPosition::positionRewarded);
+}
+
+void MediationAdsManager::OnRewardedAdDismissedEvent(const AdNotice& /*notice*/)
+{
+    rewardedAdsRequestState = RewardedAdsRequestState::None;
+    LoadRewardedAd();
+    StartRoutine(WaitAdsInterval(RemoteConfigController::interstitialAdRewarded_Interval));
+    StartRoutine(UnlockAppOpenAdsDelayed());
+}
+
+void MediationAdsManager::OnRewardedAdReceivedRewardEvent(const AdNotice& /*notice*/)
+{
+    StartRoutine(InvokeRewardedAdsSucceeded_Delayed());
+}
+
+void MediationAdsManager::OnRewardedAdRevenuePaidEvent(const AdNotice& notice)
+{
+    ImpressionSuccessEvent(notice.info, "rewarded", AdsPosition::positionRewarded);
+    ++blockAppOpenAd;
+    AdsEventManager::NotifyEventRewardedAdRecordImpression();
 }
 
 // App-open
@@ -345,49 +390,56 @@ void MediationAdsManager::OnApplicationPause(bool paused)
         ShowAppOpenAd();
 }
 
-void MediationAdsManager::OnAppOpenNotice(const AdNotice& notice)
+void MediationAdsManager::OnAppOpenAdLoadedEvent(const AdNotice& notice)
 {
-    AnalyticsController& analytics = AnalyticsController::Instance();
-    const std::string unit = Utils::GetNoticeUnit(notice);
-    switch (notice.event) {
-    case AdEvent::Loaded:
-        appOpenAdLoadTime = std::chrono::system_clock::now();
-        Log::Warning("{} AppOpen Ads Loaded", SdkTag);
-        analytics.LogLoadAdsSuccess("app_open", unit, "");
-        break;
-    case AdEvent::LoadFailed:
-        CountFailure(appOpenRetryAttemp);
-        LoadAppOpenAdDelay(ReloadDelay(appOpenRetryAttemp, RemoteConfigController::interstitialAd_MinReloadFailedDelay,
-                                       RemoteConfigController::interstitialAd_MaxReloadFailedDelay));
-        Log::Warning("{} AppOpen Ads Load Failed", SdkTag);
-        Log::Warning("{}", notice.error.description);
-        analytics.LogLoadAdsFailed("app_open", unit, "", notice.error.description);
-        break;
-    case AdEvent::Displayed:
-        isShowingAppOpenAds = true;
-        UpdateBannerAdVisibility();
-        UpdateMRecAdVisibility();
-        Log::Warning("{} AppOpen Ads Show", SdkTag);
-        analytics.LogShowAdsSuccess("app_open", unit, "");
-        break;
-    case AdEvent::DisplayFailed:
-        LoadAppOpenAd();
-        AdsEventManager::NotifyEventAppOpenAdClosed();
-        Log::Warning("{} AppOpen Ads Show Failed", SdkTag);
-        analytics.LogShowAdsFailed("app_open", unit, "", notice.error.description);
-        break;
-    case AdEvent::Hidden:
-        ++blockAppOpenAd;
-        StartRoutine(UnlockAppOpenAdsDelayed());
-        isShowingAppOpenAds = false;
-        LoadAppOpenAd();
-        UpdateBannerAdVisibility();
-        UpdateMRecAdVisibility();
-        AdsEventManager::NotifyEventAppOpenAdClosed();
-        break;
-    case AdEvent::RevenuePaid: ImpressionSuccessEvent(notice.info, "app_open", AdsPosition::positionAppOpen); break;
-    default: break;
-    }
+    appOpenAdLoadTime = std::chrono::system_clock::now();
+    Log::Warning("{} AppOpen Ads Loaded", SdkTag);
+    AnalyticsController::Instance().LogLoadAdsSuccess("app_open", Utils::GetNoticeUnit(notice), "");
+}
+
+void MediationAdsManager::OnAppOpenAdLoadFailedEvent(const AdNotice& notice)
+{
+    CountFailure(appOpenRetryAttemp);
+    LoadAppOpenAdDelay(ReloadDelay(appOpenRetryAttemp, RemoteConfigController::interstitialAd_MinReloadFailedDelay,
+                                   RemoteConfigController::interstitialAd_MaxReloadFailedDelay));
+    Log::Warning("{} AppOpen Ads Load Failed", SdkTag);
+    Log::Warning("{}", notice.error.description);
+    AnalyticsController::Instance().LogLoadAdsFailed("app_open", Utils::GetNoticeUnit(notice), "",
+                                                     notice.error.description);
+}
+
+void MediationAdsManager::OnAppOpenAdDisplayedEvent(const AdNotice& notice)
+{
+    isShowingAppOpenAds = true;
+    UpdateBannerAdVisibility();
+    UpdateMRecAdVisibility();
+    Log::Warning("{} AppOpen Ads Show", SdkTag);
+    AnalyticsController::Instance().LogShowAdsSuccess("app_open", Utils::GetNoticeUnit(notice), "");
+}
+
+void MediationAdsManager::OnAppOpenAdDisplayFailedEvent(const AdNotice& notice)
+{
+    LoadAppOpenAd();
+    AdsEventManager::NotifyEventAppOpenAdClosed();
+    Log::Warning("{} AppOpen Ads Show Failed", SdkTag);
+    AnalyticsController::Instance().LogShowAdsFailed("app_open", Utils::GetNoticeUnit(notice), "",
+                                                     notice.error.description);
+}
+
+void MediationAdsManager::OnAppOpenAdHiddenEvent(const AdNotice& /*notice*/)
+{
+    ++blockAppOpenAd;
+    StartRoutine(UnlockAppOpenAdsDelayed());
+    isShowingAppOpenAds = false;
+    LoadAppOpenAd();
+    UpdateBannerAdVisibility();
+    UpdateMRecAdVisibility();
+    AdsEventManager::NotifyEventAppOpenAdClosed();
+}
+
+void MediationAdsManager::OnAppOpenAdRevenuePaidEvent(const AdNotice& notice)
+{
+    ImpressionSuccessEvent(notice.info, "app_open", AdsPosition::positionAppOpen);
 }
 
 // Banner
@@ -435,22 +487,23 @@ float MediationAdsManager::GetBannerHeightInPixels(bool& bannerSizeReady) const
     return bannerHeight;
 }
 
-void MediationAdsManager::OnBannerNotice(const AdNotice& notice)
+void MediationAdsManager::OnBannerAdLoadedEvent(const AdNotice& notice)
 {
-    AnalyticsController& analytics = AnalyticsController::Instance();
-    switch (notice.event) {
-    case AdEvent::Loaded:
-        Log::Warning("Banner Ads Loaded");
-        Log::Warning("{}", DescriptionOf(notice));
-        analytics.LogLoadAdsSuccess("banner", Utils::GetNoticeUnit(notice), "");
-        break;
-    case AdEvent::LoadFailed:
-        Log::Warning("{}", notice.error.description);
-        analytics.LogLoadAdsFailed("banner", Utils::GetNoticeUnit(notice), "", notice.error.description);
-        break;
-    case AdEvent::RevenuePaid: ImpressionSuccessEvent(notice.info, "banner", AdsPosition::positionBanner); break;
-    default: break;
-    }
+    Log::Warning("Banner Ads Loaded");
+    Log::Warning("{}", DescriptionOf(notice));
+    AnalyticsController::Instance().LogLoadAdsSuccess("banner", Utils::GetNoticeUnit(notice), "");
+}
+
+void MediationAdsManager::OnBannerAdLoadFailedEvent(const AdNotice& notice)
+{
+    Log::Warning("{}", notice.error.description);
+    AnalyticsController::Instance().LogLoadAdsFailed("banner", Utils::GetNoticeUnit(notice), "",
+                                                     notice.error.description);
+}
+
+void MediationAdsManager::OnBannerAdRevenuePaidEvent(const AdNotice& notice)
+{
+    ImpressionSuccessEvent(notice.info, "banner", AdsPosition::positionBanner);
 }
 
 // Medium rectangle
@@ -484,23 +537,24 @@ void MediationAdsManager::UpdateMRecAdVisibility()
     }
 }
 
-void MediationAdsManager::OnMRecNotice(const AdNotice& notice)
+void MediationAdsManager::OnMRecAdLoadedEvent(const AdNotice& notice)
 {
-    AnalyticsController& analytics = AnalyticsController::Instance();
-    switch (notice.event) {
-    case AdEvent::Loaded:
-        Log::Warning("{} Mrec Ads Loaded", SdkTag);
-        Log::Warning("{}", DescriptionOf(notice));
-        analytics.LogLoadAdsSuccess("mrec", Utils::GetNoticeUnit(notice), "");
-        break;
-    case AdEvent::LoadFailed:
-        Log::Warning("{} Mrec Ads Load Failed", SdkTag);
-        Log::Warning("{}", notice.error.description);
-        analytics.LogLoadAdsFailed("mrec", Utils::GetNoticeUnit(notice), "", notice.error.description);
-        break;
-    case AdEvent::RevenuePaid: ImpressionSuccessEvent(notice.info, "mrec", AdsPosition::positionMRec); break;
-    default: break;
-    }
+    Log::Warning("{} Mrec Ads Loaded", SdkTag);
+    Log::Warning("{}", DescriptionOf(notice));
+    AnalyticsController::Instance().LogLoadAdsSuccess("mrec", Utils::GetNoticeUnit(notice), "");
+}
+
+void MediationAdsManager::OnMRecAdLoadFailedEvent(const AdNotice& notice)
+{
+    Log::Warning("{} Mrec Ads Load Failed", SdkTag);
+    Log::Warning("{}", notice.error.description);
+    AnalyticsController::Instance().LogLoadAdsFailed("mrec", Utils::GetNoticeUnit(notice), "",
+                                                     notice.error.description);
+}
+
+void MediationAdsManager::OnMRecAdRevenuePaidEvent(const AdNotice& notice)
+{
+    ImpressionSuccessEvent(notice.info, "mrec", AdsPosition::positionMRec);
 }
 
 // Waits

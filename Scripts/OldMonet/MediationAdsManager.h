@@ -106,11 +106,43 @@ private:
     void CreateBannerAd();
     void CreateMRecAd();
 
-    void OnInterstitialNotice(const Services::AdNotice& notice);
-    void OnRewardedNotice(const Services::AdNotice& notice);
-    void OnAppOpenNotice(const Services::AdNotice& notice);
-    void OnBannerNotice(const Services::AdNotice& notice);
-    void OnMRecNotice(const Services::AdNotice& notice);
+    // The network's callbacks, a handler each.
+    void OnInterstitialLoadedEvent(const Services::AdNotice& notice);
+    void OnInterstitialLoadFailedEvent(const Services::AdNotice& notice);
+    void OnInterstitialDisplayedEvent(const Services::AdNotice& notice);
+    void OnInterstitialAdFailedToDisplayEvent(const Services::AdNotice& notice);
+    void OnInterstitialHiddenEvent(const Services::AdNotice& notice);
+    void OnInterstitialClickedEvent(const Services::AdNotice&) {}
+    void OnInterstitialAdRevenuePaidEvent(const Services::AdNotice& notice);
+
+    void OnRewardedAdLoadedEvent(const Services::AdNotice& notice);
+    /// The rewarded advertisement failed to load.
+    void OnRewardedAdFailedEvent(const Services::AdNotice& notice);
+    void OnRewardedAdFailedToDisplayEvent(const Services::AdNotice& notice);
+    void OnRewardedAdDisplayedEvent(const Services::AdNotice& notice);
+    void OnRewardedAdClickedEvent(const Services::AdNotice&) {}
+    /// The rewarded advertisement has closed, whether or not it rewarded.
+    void OnRewardedAdDismissedEvent(const Services::AdNotice& notice);
+    void OnRewardedAdReceivedRewardEvent(const Services::AdNotice& notice);
+    void OnRewardedAdRevenuePaidEvent(const Services::AdNotice& notice);
+
+    void OnAppOpenAdLoadedEvent(const Services::AdNotice& notice);
+    void OnAppOpenAdLoadFailedEvent(const Services::AdNotice& notice);
+    void OnAppOpenAdDisplayedEvent(const Services::AdNotice& notice);
+    void OnAppOpenAdDisplayFailedEvent(const Services::AdNotice& notice);
+    void OnAppOpenAdHiddenEvent(const Services::AdNotice& notice);
+    void OnAppOpenAdRevenuePaidEvent(const Services::AdNotice& notice);
+
+    void OnBannerAdLoadedEvent(const Services::AdNotice& notice);
+    void OnBannerAdLoadFailedEvent(const Services::AdNotice& notice);
+    void OnBannerAdRevenuePaidEvent(const Services::AdNotice& notice);
+
+    void OnMRecAdLoadedEvent(const Services::AdNotice& notice);
+    void OnMRecAdLoadFailedEvent(const Services::AdNotice& notice);
+    void OnMRecAdClickedEvent(const Services::AdNotice&) {}
+    void OnMRecAdExpandedEvent(const Services::AdNotice&) {}
+    void OnMRecAdCollapsedEvent(const Services::AdNotice&) {}
+    void OnMRecAdRevenuePaidEvent(const Services::AdNotice& notice);
 
     Engine::Routine WaitAdsInterval(float seconds);
     Engine::Routine LoadInterstitialAdDelay(float seconds);

@@ -16,6 +16,13 @@ using Services::AdNotice;
 namespace Kwelo::Ads {
 namespace {
 
+/// What every result of a format carries as its `adFormat`.
+constexpr const char* AppOpenFormat = "app_open";
+constexpr const char* BannerFormat = "banner";
+constexpr const char* InterstitialFormat = "inter";
+constexpr const char* RewardedFormat = "rewarded";
+constexpr const char* MRecFormat = "mrec";
+
 std::optional<std::string> NetworkOf(const AdNotice& notice)
 {
     return notice.info ? std::optional(notice.info->networkName) : std::nullopt;
@@ -291,118 +298,136 @@ void MediationAdsManager::OnNotice(const AdNotice& notice)
         OnAdRevenuePaidEvent(notice);
         return;
     }
-    switch (notice.format) {
-    case AdFormat::AppOpen: OnAppOpenNotice(notice); break;
-    case AdFormat::Banner: OnBannerNotice(notice); break;
-    case AdFormat::Interstitial: OnInterstitialNotice(notice); break;
-    case AdFormat::Rewarded: OnRewardedNotice(notice); break;
-    case AdFormat::MRec: OnMRecNotice(notice); break;
-    }
+    using enum AdFormat;
+    using enum AdEvent;
+    static constexpr Utils::AdCallback<MediationAdsManager> Callbacks[] = {
+        {AppOpen, Loaded, &MediationAdsManager::OnAppOpenLoadedEvent},
+        {AppOpen, LoadFailed, &MediationAdsManager::OnAppOpenLoadFailedEvent},
+        {AppOpen, Hidden, &MediationAdsManager::OnAppOpenHiddenEvent},
+        {AppOpen, DisplayFailed, &MediationAdsManager::OnAppOpenAdFailedToDisplayEvent},
+        {Banner, Loaded, &MediationAdsManager::OnBannerAdLoadedEvent},
+        {Banner, LoadFailed, &MediationAdsManager::OnBannerAdLoadFailedEvent},
+        {Interstitial, Loaded, &MediationAdsManager::OnInterstitialLoadedEvent},
+        {Interstitial, LoadFailed, &MediationAdsManager::OnInterstitialLoadFailedEvent},
+        {Interstitial, Hidden, &MediationAdsManager::OnInterstitialHiddenEvent},
+        {Interstitial, DisplayFailed, &MediationAdsManager::OnInterstitialAdFailedToDisplayEvent},
+        {Rewarded, Loaded, &MediationAdsManager::OnRewardedAdLoadedEvent},
+        {Rewarded, LoadFailed, &MediationAdsManager::OnRewardedAdLoadFailedEvent},
+        {Rewarded, Hidden, &MediationAdsManager::OnRewardedAdHiddenEvent},
+        {Rewarded, DisplayFailed, &MediationAdsManager::OnRewardedAdFailedToDisplayEvent},
+        {Rewarded, RewardReceived, &MediationAdsManager::OnRewardedAdReceivedRewardEvent},
+        {MRec, Loaded, &MediationAdsManager::OnMRecAdLoadedEvent},
+        {MRec, LoadFailed, &MediationAdsManager::OnMRecAdLoadFailedEvent},
+    };
+    // Displays and clicks are not listened to.
+    Utils::HandNotice(*this, Callbacks, notice);
 }
 
-void MediationAdsManager::OnAppOpenNotice(const AdNotice& notice)
+void MediationAdsManager::OnAppOpenLoadedEvent(const AdNotice& notice)
 {
-    constexpr const char* Format = "app_open";
-    switch (notice.event) {
-    case AdEvent::Loaded:
-        _currentRetryAppOpen = 0;
-        e_AppOpen_LoadSuccess->Raise(Loaded(Format, notice));
-        break;
-    case AdEvent::LoadFailed:
-        if (RetryLoad(_currentRetryAppOpen, &MediationAdsManager::LoadAppOpen))
-            e_AppOpen_LoadFailed->Raise(Failed(Format, notice));
-        break;
-    case AdEvent::Hidden:
-        LoadAppOpen();
-        StartRoutine(BlockAdsByInterval());
-        ShowBanner();
-        e_AppOpen_ShowSuccess->Raise(Basic(Format, notice));
-        break;
-    case AdEvent::DisplayFailed:
-        LoadAppOpen();
-        ShowBanner();
-        e_AppOpen_ShowFailed->Raise(Basic(Format, notice));
-        break;
-    default: break;
-    }
+    _currentRetryAppOpen = 0;
+    e_AppOpen_LoadSuccess->Raise(Loaded(AppOpenFormat, notice));
 }
 
-void MediationAdsManager::OnBannerNotice(const AdNotice& notice)
+void MediationAdsManager::OnAppOpenLoadFailedEvent(const AdNotice& notice)
 {
-    constexpr const char* Format = "banner";
-    switch (notice.event) {
-    case AdEvent::Loaded:
-        e_BannerResize->Raise(Vec2(0, Utils::GetBannerHeightInPixels(*_network)));
-        e_Banner_LoadSuccess->Raise(Loaded(Format, notice));
-        break;
-    case AdEvent::LoadFailed: e_Banner_LoadFailed->Raise(Failed(Format, notice)); break;
-    default: break;
-    }
+    if (RetryLoad(_currentRetryAppOpen, &MediationAdsManager::LoadAppOpen))
+        e_AppOpen_LoadFailed->Raise(Failed(AppOpenFormat, notice));
 }
 
-void MediationAdsManager::OnInterstitialNotice(const AdNotice& notice)
+void MediationAdsManager::OnAppOpenHiddenEvent(const AdNotice& notice)
 {
-    constexpr const char* Format = "inter";
-    switch (notice.event) {
-    case AdEvent::Loaded:
-        _currentRetryInterstitial = 0;
-        e_Interstitial_LoadSuccess->Raise(Loaded(Format, notice));
-        break;
-    case AdEvent::LoadFailed:
-        if (RetryLoad(_currentRetryInterstitial, &MediationAdsManager::LoadInterstitial))
-            e_Interstitial_LoadFailed->Raise(Failed(Format, notice));
-        break;
-    case AdEvent::Hidden:
-        LoadInterstitial();
-        StartRoutine(BlockAdsByInterval());
-        ShowBanner();
-        e_Interstitial_ShowSuccess->Raise(Shown(Format, notice, _interstitialPlacement));
-        break;
-    case AdEvent::DisplayFailed:
-        LoadInterstitial();
-        ShowBanner();
-        e_Interstitial_ShowFailed->Raise(FailedToShow(Format, notice, _interstitialPlacement));
-        break;
-    default: break;
-    }
+    LoadAppOpen();
+    StartRoutine(BlockAdsByInterval());
+    ShowBanner();
+    e_AppOpen_ShowSuccess->Raise(Basic(AppOpenFormat, notice));
 }
 
-void MediationAdsManager::OnRewardedNotice(const AdNotice& notice)
+void MediationAdsManager::OnAppOpenAdFailedToDisplayEvent(const AdNotice& notice)
 {
-    constexpr const char* Format = "rewarded";
-    switch (notice.event) {
-    case AdEvent::Loaded:
-        _currentRetryRewardedAd = 0;
-        e_RewardedAd_LoadSuccess->Raise(Loaded(Format, notice));
-        break;
-    case AdEvent::LoadFailed:
-        if (RetryLoad(_currentRetryRewardedAd, &MediationAdsManager::LoadRewardedAd))
-            e_RewardedAd_LoadFailed->Raise(Failed(Format, notice));
-        break;
-    case AdEvent::Hidden:
-        LoadRewardedAd();
-        StartRoutine(BlockAdsByInterval());
-        ShowBanner();
-        e_RewardedAd_ShowSuccess->Raise(Shown(Format, notice, _rewardedAdPlacement));
-        break;
-    case AdEvent::DisplayFailed:
-        LoadRewardedAd();
-        ShowBanner();
-        e_RewardedAd_ShowFailed->Raise(FailedToShow(Format, notice, _rewardedAdPlacement));
-        break;
-    case AdEvent::RewardReceived: e_RewardedAd_ReceivedReward->Raise(Loaded(Format, notice)); break;
-    default: break;
-    }
+    LoadAppOpen();
+    ShowBanner();
+    e_AppOpen_ShowFailed->Raise(Basic(AppOpenFormat, notice));
 }
 
-void MediationAdsManager::OnMRecNotice(const AdNotice& notice)
+void MediationAdsManager::OnBannerAdLoadedEvent(const AdNotice& notice)
 {
-    constexpr const char* Format = "mrec";
-    switch (notice.event) {
-    case AdEvent::Loaded: e_Mrec_LoadSuccess->Raise(Loaded(Format, notice)); break;
-    case AdEvent::LoadFailed: e_Mrec_LoadFailed->Raise(Failed(Format, notice)); break;
-    default: break;
-    }
+    e_BannerResize->Raise(Vec2(0, Utils::GetBannerHeightInPixels(*_network)));
+    e_Banner_LoadSuccess->Raise(Loaded(BannerFormat, notice));
+}
+
+void MediationAdsManager::OnBannerAdLoadFailedEvent(const AdNotice& notice)
+{
+    e_Banner_LoadFailed->Raise(Failed(BannerFormat, notice));
+}
+
+void MediationAdsManager::OnInterstitialLoadedEvent(const AdNotice& notice)
+{
+    _currentRetryInterstitial = 0;
+    e_Interstitial_LoadSuccess->Raise(Loaded(InterstitialFormat, notice));
+}
+
+void MediationAdsManager::OnInterstitialLoadFailedEvent(const AdNotice& notice)
+{
+    if (RetryLoad(_currentRetryInterstitial, &MediationAdsManager::LoadInterstitial))
+        e_Interstitial_LoadFailed->Raise(Failed(InterstitialFormat, notice));
+}
+
+void MediationAdsManager::OnInterstitialHiddenEvent(const AdNotice& notice)
+{
+    LoadInterstitial();
+    StartRoutine(BlockAdsByInterval());
+    ShowBanner();
+    e_Interstitial_ShowSuccess->Raise(Shown(InterstitialFormat, notice, _interstitialPlacement));
+}
+
+void MediationAdsManager::OnInterstitialAdFailedToDisplayEvent(const AdNotice& notice)
+{
+    LoadInterstitial();
+    ShowBanner();
+    e_Interstitial_ShowFailed->Raise(FailedToShow(InterstitialFormat, notice, _interstitialPlacement));
+}
+
+void MediationAdsManager::OnRewardedAdLoadedEvent(const AdNotice& notice)
+{
+    _currentRetryRewardedAd = 0;
+    e_RewardedAd_LoadSuccess->Raise(Loaded(RewardedFormat, notice));
+}
+
+void MediationAdsManager::OnRewardedAdLoadFailedEvent(const AdNotice& notice)
+{
+    if (RetryLoad(_currentRetryRewardedAd, &MediationAdsManager::LoadRewardedAd))
+        e_RewardedAd_LoadFailed->Raise(Failed(RewardedFormat, notice));
+}
+
+void MediationAdsManager::OnRewardedAdHiddenEvent(const AdNotice& notice)
+{
+    LoadRewardedAd();
+    StartRoutine(BlockAdsByInterval());
+    ShowBanner();
+    e_RewardedAd_ShowSuccess->Raise(Shown(RewardedFormat, notice, _rewardedAdPlacement));
+}
+
+void MediationAdsManager::OnRewardedAdFailedToDisplayEvent(const AdNotice& notice)
+{
+    LoadRewardedAd();
+    ShowBanner();
+    e_RewardedAd_ShowFailed->Raise(FailedToShow(RewardedFormat, notice, _rewardedAdPlacement));
+}
+
+void MediationAdsManager::OnRewardedAdReceivedRewardEvent(const AdNotice& notice)
+{
+    e_RewardedAd_ReceivedReward->Raise(Loaded(RewardedFormat, notice));
+}
+
+void MediationAdsManager::OnMRecAdLoadedEvent(const AdNotice& notice)
+{
+    e_Mrec_LoadSuccess->Raise(Loaded(MRecFormat, notice));
+}
+
+void MediationAdsManager::OnMRecAdLoadFailedEvent(const AdNotice& notice)
+{
+    e_Mrec_LoadFailed->Raise(Failed(MRecFormat, notice));
 }
 
 void MediationAdsManager::OnAdRevenuePaidEvent(const AdNotice& notice)

@@ -65,11 +65,25 @@ private:
     void Unblock();
 
     void OnNotice(const Services::AdNotice& notice);
-    void OnAppOpenNotice(const Services::AdNotice& notice);
-    void OnBannerNotice(const Services::AdNotice& notice);
-    void OnInterstitialNotice(const Services::AdNotice& notice);
-    void OnRewardedNotice(const Services::AdNotice& notice);
-    void OnMRecNotice(const Services::AdNotice& notice);
+    // The network's callbacks, a handler each.
+    void OnAppOpenLoadedEvent(const Services::AdNotice& notice);
+    void OnAppOpenLoadFailedEvent(const Services::AdNotice& notice);
+    void OnAppOpenHiddenEvent(const Services::AdNotice& notice);
+    void OnAppOpenAdFailedToDisplayEvent(const Services::AdNotice& notice);
+    void OnBannerAdLoadedEvent(const Services::AdNotice& notice);
+    void OnBannerAdLoadFailedEvent(const Services::AdNotice& notice);
+    void OnInterstitialLoadedEvent(const Services::AdNotice& notice);
+    void OnInterstitialLoadFailedEvent(const Services::AdNotice& notice);
+    void OnInterstitialHiddenEvent(const Services::AdNotice& notice);
+    void OnInterstitialAdFailedToDisplayEvent(const Services::AdNotice& notice);
+    void OnRewardedAdLoadedEvent(const Services::AdNotice& notice);
+    void OnRewardedAdLoadFailedEvent(const Services::AdNotice& notice);
+    void OnRewardedAdHiddenEvent(const Services::AdNotice& notice);
+    void OnRewardedAdFailedToDisplayEvent(const Services::AdNotice& notice);
+    void OnRewardedAdReceivedRewardEvent(const Services::AdNotice& notice);
+    void OnMRecAdLoadedEvent(const Services::AdNotice& notice);
+    void OnMRecAdLoadFailedEvent(const Services::AdNotice& notice);
+    /// Of any format.
     void OnAdRevenuePaidEvent(const Services::AdNotice& notice);
 
     SOAdConfig* config = nullptr;

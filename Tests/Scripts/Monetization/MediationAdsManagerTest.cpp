@@ -1,4 +1,6 @@
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Names.h"
+#include "Scripts/OldMonet/AdsPosition.h"
 #include "Scripts/OldMonet/AdsUtility.h"
 #include "Services/Ads/LocalAdNetwork.h"
 #include "Tests/Scripts/Monetization/MonetizationFixture.h"
@@ -78,6 +80,75 @@ TEST_F(AdsManager, FailedLoadsWaitLongerEachTimeInRealTimeAndASuccessStartsAgain
         EXPECT_NEAR(FailLoads(AdFormat::Interstitial, 1)[0], 2, 2 * Frame);
         EXPECT_NEAR(FailLoads(AdFormat::Rewarded, 3)[2], 8, 2 * Frame) << "the rewarded format counts its own";
         EndRun();
+    }
+}
+
+TEST_F(AdsManager, EachCallbackLogsAndReportsItsOwnFormatAndReloadsWhatClosedOrFailedToShow)
+{
+    StartAds();
+    RunFor(2);
+    AdsPosition::positionInterstitial = "retry";
+    AdsPosition::positionRewarded = "revive";
+    const std::string why = "Error 1: No fill";
+    struct Case {
+        AdFormat format;
+        AdEvent event;
+        std::vector<std::string> warnings; ///< The manager's own.
+        std::string analytics;             ///< The event, the type, the position and the result; empty if none.
+        bool loadsAgain;                   ///< At once.
+    };
+    using enum AdFormat;
+    using enum AdEvent;
+    const std::vector<Case> cases{
+        {Interstitial, Loaded, {"Ads Interstitial Ads Loaded"}, "ad_load inter @retry success", false},
+        {Interstitial, LoadFailed, {"Ads Interstitial Ads Load Failed", why}, "ad_load inter @retry failed", false},
+        {Interstitial, Displayed, {"Ads Interstitial Ads Show"}, "ad_show inter @retry success", false},
+        {Interstitial, DisplayFailed, {"Ads Interstitial Ads Show Failed"}, "ad_show inter @retry failed", true},
+        {Interstitial, Hidden, {}, "", true},
+        {Interstitial, Clicked, {}, "", false},
+        {Rewarded, Loaded, {"Ads Rewarded Ads Loaded"}, "ad_load rewarded @revive success", false},
+        {Rewarded, LoadFailed, {}, "ad_load rewarded @revive failed", false},
+        {Rewarded, Displayed, {"Ads Rewarded Ads Show"}, "ad_show rewarded @revive success", false},
+        {Rewarded, DisplayFailed, {"Ads Rewarded Ads Show Failed"}, "ad_show rewarded @revive failed", true},
+        {Rewarded, Hidden, {}, "", true},
+        {Rewarded, Clicked, {}, "", false},
+        {AppOpen, Loaded, {"Ads AppOpen Ads Loaded"}, "ad_load app_open @ success", false},
+        {AppOpen, LoadFailed, {"Ads AppOpen Ads Load Failed", why}, "ad_load app_open @ failed", false},
+        {AppOpen, Displayed, {"Ads AppOpen Ads Show"}, "ad_show app_open @ success", false},
+        {AppOpen, DisplayFailed, {"Ads AppOpen Ads Show Failed"}, "ad_show app_open @ failed", true},
+        {AppOpen, Hidden, {}, "", true},
+        {Banner, Loaded, {"Banner Ads Loaded", "an ad"}, "ad_load banner @ success", false},
+        {Banner, LoadFailed, {why}, "ad_load banner @ failed", false},
+        {MRec, Loaded, {"Ads Mrec Ads Loaded", "an ad"}, "ad_load mrec @ success", false},
+        {MRec, LoadFailed, {"Ads Mrec Ads Load Failed", why}, "ad_load mrec @ failed", false},
+        {MRec, Clicked, {}, "", false},
+        {MRec, Expanded, {}, "", false},
+        {MRec, Collapsed, {}, "", false},
+    };
+    for (const auto& [format, event, warnings, analytics, loadsAgain] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", Engine::NameOf(format), Engine::NameOf(event)));
+        const std::size_t sent = events.size();
+        const std::size_t logged = LogLines(Engine::Log::Level::Warning).size();
+        const std::size_t loads = scripted->TimesOf("load", format).size();
+        scripted->Send(format, event);
+        RunFrames(1);
+
+        std::vector<std::string> own;
+        const std::vector<std::string> lines = LogLines(Engine::Log::Level::Warning);
+        // The analytics controller writes a line of its own for each report.
+        std::copy_if(lines.begin() + std::ptrdiff_t(logged), lines.end(), std::back_inserter(own),
+                     [](const std::string& line) { return !line.starts_with("Log"); });
+        EXPECT_EQ(own, warnings);
+        ASSERT_EQ(events.size() - sent, analytics.empty() ? 0u : 1u);
+        if (!analytics.empty()) {
+            // ad_type, ad_unit_id, position, result, reason
+            const auto& with = events.back().parameters;
+            const auto text = [&](std::size_t i) { return std::get<std::string>(with.at(i).value); };
+            EXPECT_EQ(fmt::format("{} {} @{} {}", events.back().name, text(0), text(2), text(3)), analytics);
+            EXPECT_EQ(text(1), "unit");
+            EXPECT_EQ(text(4), event == LoadFailed || event == DisplayFailed ? why : "");
+        }
+        EXPECT_EQ(scripted->TimesOf("load", format).size() > loads, loadsAgain);
     }
 }
 
@@ -227,6 +298,27 @@ TEST_F(AdsManager, AppOpenAdvertisementsShowOnlyWhileNothingHoldsThemBack)
     scripted->Send(AdFormat::Rewarded, AdEvent::RevenuePaid);
     RunFrames(1);
     EXPECT_TRUE(ads.IsAppOpenReady());
+}
+
+TEST_F(AdsManager, AnAppOpenAdvertisementHidesTheBannerAndTheRectangleOnlyWhileItIsUp)
+{
+    StartAds();
+    RunFor(1);
+    for (auto [banner, mrec] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("banner {}, rectangle {}", banner, mrec));
+        AdsUtility::SetBannerVisibility(banner);
+        AdsUtility::SetMrecVisibility(mrec);
+        scripted->Send(AdFormat::AppOpen, AdEvent::Displayed);
+        RunFrames(1);
+        EXPECT_FALSE(scripted->viewShown[AdFormat::Banner]);
+        EXPECT_FALSE(scripted->viewShown[AdFormat::MRec]);
+        AdsUtility::SetBannerVisibility(banner);
+        EXPECT_FALSE(scripted->viewShown[AdFormat::Banner]) << "a wish waits for the close";
+        scripted->Send(AdFormat::AppOpen, AdEvent::Hidden);
+        RunFrames(1);
+        EXPECT_EQ(scripted->viewShown[AdFormat::Banner], banner);
+        EXPECT_EQ(scripted->viewShown[AdFormat::MRec], mrec);
+    }
 }
 
 TEST_F(AdsManager, TheRevenueOfAnAppOpenAdvertisementCarriesAPlacementOnlyFromTheFirstPause)

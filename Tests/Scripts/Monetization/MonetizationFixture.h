@@ -23,6 +23,7 @@ public:
 
     std::vector<Call> calls;
     std::map<Services::AdFormat, bool> ready;
+    std::map<Services::AdFormat, bool> viewShown; ///< As last asked.
     bool reachable = true;
 
     void Send(Services::AdFormat format, Services::AdEvent event)
@@ -61,8 +62,8 @@ public:
     void SetViewParameter(const std::string&, const std::string&, const std::string&) override {}
     void SetViewPosition(const std::string&, Services::AdViewPosition) override {}
     void SetViewBackground(const std::string&, Engine::Color) override {}
-    void ShowView(Services::AdFormat, const std::string&) override {}
-    void HideView(Services::AdFormat, const std::string&) override {}
+    void ShowView(Services::AdFormat format, const std::string&) override { viewShown[format] = true; }
+    void HideView(Services::AdFormat format, const std::string&) override { viewShown[format] = false; }
     float GetAdaptiveBannerHeight(float) const override { return 50; }
     bool IsInternetReachable() const override { return reachable; }
 
