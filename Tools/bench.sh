@@ -33,7 +33,8 @@ rows="$scratch/rows"
 
 echo "== benchmarks, the busiest level, allocations and slow frames"
 "$build/blinkblade-bench" $quick 2>"$scratch/bench.log" | tee "$scratch/bench.out" | grep -v '^ROW' || true
-grep '^ROW' "$scratch/bench.out" >>"$rows" || { cat "$scratch/bench.log" >&2; exit 1; }
+# The benchmarks' colours can end on the line where the rows begin.
+sed 's/\x1b\[[0-9;]*m//g' "$scratch/bench.out" | grep '^ROW' >>"$rows" || { cat "$scratch/bench.log" >&2; exit 1; }
 
 echo "== 500 level loads"
 "$build/blinkblade-bench" levels 2>"$scratch/levels.log" | grep '^ROW' >>"$rows" || { tail "$scratch/levels.log" >&2; exit 1; }

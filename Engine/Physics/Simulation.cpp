@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -50,7 +52,8 @@ Vec3 LimitSpeed(const Vec3& velocity)
     return speed > RigidBody::SpeedLimit ? velocity * (RigidBody::SpeedLimit / speed) : velocity;
 }
 
-/// The speed in depth, after a step, of a body that should not stray from the plane of play.
+} // namespace
+
 float PullToPlane(float depth, float speed, float seconds)
 {
     constexpr float FreePlay = 0.15f;
@@ -59,8 +62,6 @@ float PullToPlane(float depth, float speed, float seconds)
     const float excess = depth - std::clamp(depth, -FreePlay, FreePlay);
     return excess == 0 ? speed : speed - (excess * Stiffness + speed * Damping) * seconds;
 }
-
-} // namespace
 
 Simulation::Simulation()
     : _broadphase(ToBullet(Vec3{-WorldReach}), ToBullet(Vec3{WorldReach}), MostSolids, nullptr, true)
@@ -93,6 +94,26 @@ void Simulation::World::solveConstraints(btContactSolverInfo& solverInfo)
         }
     }
     btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
+namespace {
+
+struct SpareProxy {
+    SpareProxy* next;
+};
+
+SpareProxy* spareProxies = nullptr; // Proxies live on the main thread only.
+
+} // namespace
+
+void* ColliderProxy::operator new(std::size_t size)
+{
+    return spareProxies ? std::exchange(spareProxies, spareProxies->next) : ::operator new(size);
+}
+
+void ColliderProxy::operator delete(void* memory) noexcept
+{
+    spareProxies = ::new (memory) SpareProxy{spareProxies};
 }
 
 ColliderProxy::ColliderProxy(Collider& owner) : collider(owner), id(++Simulation::Get().lastProxyId)
@@ -185,15 +206,15 @@ void ColliderProxy::Show(float share)
     const Pose above = parent ? parent->GetPose() : Pose{};
     const Pose& local = shown.GetLocalPose();
     const bool turns = collider.GetBody()->freedom != Freedom::Upright;
-    const Quat localRotation =
-        turns
-            ? glm::normalize(glm::conjugate(above.rotation) * glm::slerp(_previous.rotation, _current.rotation, share))
-            : local.rotation;
+    // Just after a step the body is where the step left it, with nothing to blend.
+    const bool isStepEnd = share >= 1;
+    const Quat turn = isStepEnd ? _current.rotation : glm::slerp(_previous.rotation, _current.rotation, share);
+    const Quat localRotation = turns ? glm::normalize(glm::conjugate(above.rotation) * turn) : local.rotation;
     const Quat rotation = above.rotation * localRotation;
     const Vec3 toMiddle = rotation * (above.scale * local.scale * collider.GetCenter());
-    const Vec3 middle = glm::mix(_previous.position, _current.position, share);
-    shown.SetLocalPose({above.ToLocal(middle - toMiddle), localRotation, local.scale});
-    _shown = shown.GetLocalPose();
+    const Vec3 middle = isStepEnd ? _current.position : glm::mix(_previous.position, _current.position, share);
+    _shown = {above.ToLocal(middle - toMiddle), localRotation, local.scale};
+    shown.SetLocalPose(_shown);
 }
 
 bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const

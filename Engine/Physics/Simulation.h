@@ -32,6 +32,9 @@ inline Pose FromBullet(const btTransform& transform)
     return {FromBullet(transform.getOrigin()), Quat{rotation.w(), rotation.x(), rotation.y(), rotation.z()}};
 }
 
+/// The speed in depth, after a step, of a loose body that should not stray from the plane of play.
+float PullToPlane(float depth, float speed, float seconds);
+
 /// Bullet's world, which holds the solid colliders. Gravity, drag, triggers and queries are ours.
 class Simulation : public Subsystem<Simulation> {
     class World final : public btDiscreteDynamicsWorld {
@@ -54,11 +57,16 @@ public:
 
 /// An active collider as Bullet sees it. It catches up with its component when asked, so game code can change
 /// switches, layers and poses freely, also from inside a notice.
-struct ColliderProxy {
+struct ColliderProxy final {
     explicit ColliderProxy(Collider& owner);
     ~ColliderProxy();
     ColliderProxy(const ColliderProxy&) = delete;
     ColliderProxy& operator=(const ColliderProxy&) = delete;
+
+    /// Colliders come and go all through play, as shots, blades and beams are switched on and off, so a dropped
+    /// proxy's memory waits for the next one rather than going back to the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory) noexcept;
 
     /// Takes over whatever game code has changed.
     void CatchUp();

@@ -26,7 +26,8 @@ std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape& shape)
         break;
     }
     case BOX_SHAPE_PROXYTYPE:
-        copy = std::make_unique<btBoxShape>(static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin());
+        // Setting the margin below keeps the outer size, which is the one a box is made with.
+        copy = std::make_unique<btBoxShape>(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
         break;
     default: throw std::runtime_error("A shape that the bare world cannot copy");
     }
@@ -42,7 +43,7 @@ float ToDamping(float drag, float step)
 
 } // namespace
 
-BareWorld::BareWorld(const btDiscreteDynamicsWorld& game, float step)
+BareWorld::BareWorld(const btDiscreteDynamicsWorld& game)
     : _broadphase({-WorldReach, -WorldReach, -WorldReach}, {WorldReach, WorldReach, WorldReach}, MostSolids, nullptr,
                   true)
 {
@@ -51,6 +52,7 @@ BareWorld::BareWorld(const btDiscreteDynamicsWorld& game, float step)
     _world.getSolverInfo() = const_cast<btDiscreteDynamicsWorld&>(game).getSolverInfo();
     _dispatcher.setDispatcherFlags(0);
     _world.setForceUpdateAllAabbs(false);
+    _world.setInternalTickCallback(PullToPlane, this, true);
 
     std::map<const btRigidBody*, btRigidBody*> copies;
     const btCollisionObjectArray& objects = game.getCollisionObjectArray();
@@ -72,19 +74,18 @@ BareWorld::BareWorld(const btDiscreteDynamicsWorld& game, float step)
         info.m_linearSleepingThreshold = original->getLinearSleepingThreshold();
         info.m_angularSleepingThreshold = original->getAngularSleepingThreshold();
         auto& body = _bodies.emplace_back(std::make_unique<btRigidBody>(info));
-        // The game holds its bodies near the plane of play with a spring of its own; here they keep to it exactly,
-        // or they would tumble off the floor's edge.
-        body->setLinearFactor(original->getLinearFactor() * btVector3(1, 1, 0));
+        body->setLinearFactor(original->getLinearFactor());
         body->setAngularFactor(original->getAngularFactor());
         body->setCollisionFlags(original->getCollisionFlags());
-        // The game's drag, which it applies itself, is Bullet's damping here.
+        // The game's drag, which it applies itself, is Bullet's damping here, set for each step's length.
         if (const auto* proxy = static_cast<const Engine::ColliderProxy*>(original->getUserPointer());
-            proxy && proxy->collider.GetBody())
-            body->setDamping(ToDamping(proxy->collider.GetBody()->drag, step),
-                             ToDamping(proxy->collider.GetBody()->GetAngularDrag(), step));
+            proxy && proxy->isDynamic) {
+            const Engine::RigidBody& game = *proxy->collider.GetBody();
+            _pushed.push_back({body.get(), game.drag, game.GetAngularDrag(), original->getLinearFactor().z() > 0});
+        }
         const btBroadphaseProxy& proxy = *original->getBroadphaseHandle();
         _world.addRigidBody(body.get(), proxy.m_collisionFilterGroup, proxy.m_collisionFilterMask);
-        body->setLinearVelocity(original->getLinearVelocity() * btVector3(1, 1, 0));
+        body->setLinearVelocity(original->getLinearVelocity());
         body->setAngularVelocity(original->getAngularVelocity());
         body->forceActivationState(original->getActivationState());
         body->setDeactivationTime(original->getDeactivationTime());
@@ -110,6 +111,25 @@ BareWorld::~BareWorld()
         _world.removeConstraint(joint.get());
     for (const auto& body : _bodies)
         _world.removeRigidBody(body.get());
+}
+
+void BareWorld::Step(float seconds)
+{
+    for (const Pushed& each : _pushed)
+        each.body->setDamping(ToDamping(each.drag, seconds), ToDamping(each.angularDrag, seconds));
+    _world.stepSimulation(seconds, 0);
+}
+
+// The game's spring to the plane of play, on the speed after gravity and before the solver, as the game sets it.
+void BareWorld::PullToPlane(btDynamicsWorld* world, btScalar seconds)
+{
+    for (const Pushed& each : static_cast<BareWorld*>(world->getWorldUserInfo())->_pushed) {
+        if (!each.isLoose || !each.body->isActive())
+            continue;
+        btVector3 velocity = each.body->getLinearVelocity();
+        velocity.setZ(Engine::PullToPlane(each.body->getWorldTransform().getOrigin().z(), velocity.z(), seconds));
+        each.body->setLinearVelocity(velocity);
+    }
 }
 
 int BareWorld::CountAwake() const

@@ -8,22 +8,33 @@
 namespace Bench {
 
 /// A plain Bullet world holding copies of the game's bodies and joints as they are now: the same shapes, masses,
-/// places, speeds, drags, layers, sleep and solver settings, with none of the game around it.
+/// places, speeds, layers, sleep and solver settings, and the same gravity, drag and pull to the plane of play, with
+/// none of the game around it.
 class BareWorld {
 public:
-    /// `step` is the length of the steps that it will take, in seconds.
-    BareWorld(const btDiscreteDynamicsWorld& game, float step);
+    explicit BareWorld(const btDiscreteDynamicsWorld& game);
     ~BareWorld();
     BareWorld(const BareWorld&) = delete;
     BareWorld& operator=(const BareWorld&) = delete;
 
-    void Step(float seconds) { _world.stepSimulation(seconds, 0); }
+    /// Slow motion shortens the game's steps, so each is given its length.
+    void Step(float seconds);
     int CountBodies() const { return _world.getNumCollisionObjects(); }
     int CountJoints() const { return _world.getNumConstraints(); }
     int CountAwake() const;
-    int CountContacts() const { return _dispatcher.getNumManifolds(); }
+    btDiscreteDynamicsWorld& GetWorld() { return _world; }
 
 private:
+    /// What the game does to a body before each step, Bullet's damping aside.
+    struct Pushed {
+        btRigidBody* body;
+        float drag;
+        float angularDrag;
+        bool isLoose; ///< Held near the plane of play by a spring.
+    };
+
+    static void PullToPlane(btDynamicsWorld* world, btScalar seconds);
+
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
     btAxisSweep3 _broadphase;
@@ -32,6 +43,7 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> _shapes;
     std::vector<std::unique_ptr<btRigidBody>> _bodies;
     std::vector<std::unique_ptr<btTypedConstraint>> _joints;
+    std::vector<Pushed> _pushed;
 };
 
 } // namespace Bench

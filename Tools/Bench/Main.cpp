@@ -9,6 +9,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Physics/Simulation.h"
 #include "Engine/Platform/Input.h"
+#include "Scripts/Managers/BgManager.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/WeaponManager.h"
@@ -125,10 +126,11 @@ struct StepCounter {
             },
             this, true);
         _world.setInternalTickCallback(
-            [](btDynamicsWorld* stepped, btScalar /*seconds*/) {
+            [](btDynamicsWorld* stepped, btScalar length) {
                 auto& counter = *static_cast<StepCounter*>(stepped->getWorldUserInfo());
                 ++counter.steps;
                 counter.seconds += Seconds(counter._began);
+                counter.lengths.push_back(length);
             },
             this, false);
     }
@@ -141,12 +143,24 @@ struct StepCounter {
     StepCounter& operator=(const StepCounter&) = delete;
 
     int steps = 0;
-    double seconds = 0; ///< Within Bullet's steps: the solver and the collisions.
+    double seconds = 0;         ///< Within Bullet's steps: the solver and the collisions.
+    std::vector<float> lengths; ///< Of each step, in seconds of game time.
 
 private:
     btDiscreteDynamicsWorld& _world;
     std::chrono::steady_clock::time_point _began;
 };
+
+/// The pairs of colliders near enough to be looked at closely, and the points at which they touch.
+void CountContacts(benchmark::State& state, btCollisionWorld& world)
+{
+    btDispatcher& dispatcher = *world.getDispatcher();
+    int points = 0;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+        points += dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
+    state.counters["contacts"] = dispatcher.getNumManifolds();
+    state.counters["points"] = points;
+}
 
 int CountAwakeBodies()
 {
@@ -174,22 +188,31 @@ void GameFrames(benchmark::State& state)
     state.counters["awake"] = awakeAtStart;
     state.counters["awakeAtEnd"] = CountAwakeBodies();
     state.counters["joints"] = Simulation::Get().world.getNumConstraints();
-    state.counters["contacts"] = Simulation::Get().world.getDispatcher()->getNumManifolds();
+    CountContacts(state, Simulation::Get().world);
 }
 
 void BulletSteps(benchmark::State& state)
 {
     const int dead = int(state.range(0));
     const std::unique_ptr<Testing::Arena> arena = KillCrowd(dead);
-    const float step = Clock::Get().GetPhysicsStep();
-    BareWorld bare(Simulation::Get().world, step);
+    BareWorld bare(Simulation::Get().world);
     const int awakeAtStart = bare.CountAwake();
+    // The slow motion of the kill ends within the frames, and the steps lengthen: the game goes on without being
+    // timed to tell the bare world how long each of its steps is.
+    std::vector<float> lengths;
+    {
+        const StepCounter counter(Simulation::Get().world);
+        arena->GetGame().RunFrames(options.frames);
+        lengths = counter.lengths;
+    }
+    std::size_t next = 0;
     for (auto _ : state) {
+        const float step = lengths[std::min(next++, lengths.size() - 1)];
         const auto begin = std::chrono::steady_clock::now();
         bare.Step(step);
         state.SetIterationTime(Seconds(begin));
     }
-    state.counters["contacts"] = bare.CountContacts();
+    CountContacts(state, bare.GetWorld());
     state.counters["awake"] = awakeAtStart;
     state.counters["awakeAtEnd"] = bare.CountAwake();
     state.counters["joints"] = bare.CountJoints();
@@ -488,6 +511,8 @@ int RunLevels()
         frames.TakeWorstLogic();
         Managers::LevelManager::Instance->SetUp(level);
         frames.RunUntil([] { return Managers::LevelManager::Instance->levelLoaded; }, 10);
+        // As the game does once a level is loaded: a level of another map shows that map's backdrop.
+        Managers::BgManager::Instance->SetBackground();
         Managers::LevelManager::Instance->TurnToNewHero();
         frames.Run(2);
         const double worst = frames.TakeWorst();
