@@ -9,6 +9,10 @@
 #include "Engine/Media/AudioOutput.h"
 #include "Engine/Ui/EventSystem.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -26,6 +30,12 @@ Runtime::Runtime(const RuntimeSettings& settings, const std::function<void(TypeR
     : _random(settings.seed), _preferences(settings.dataFolder), _saves(settings.dataFolder), _typeface(settings.font),
       _assets(settings.contentFolder)
 {
+#if defined(__GLIBC__)
+    // Pictures are drawn in blocks of many megabytes that live a moment. Past the first of those the C library would
+    // keep blocks that size for reuse, and what a map's pictures took would never be given back.
+    constexpr int LargeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
     AddEngineTypes(_types);
     addTypes(_types);
     _assets.Load<LayerTable>("Layers");

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Gl/FlatPass.h"
 #include "Engine/Graphics/Gl/ToonPass.h"
+#include "Engine/Graphics/KeptFlats.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Ui/Canvas.h"
 
@@ -17,6 +18,8 @@ public:
         counts = {};
         if (!_screen || _screen->GetSize() != size) {
             _screen.emplace(size);
+            _backdropPicture.emplace(size);
+            _kept.Forget();
             _textures.Clear();
             _targets.clear();
         }
@@ -83,16 +86,31 @@ private:
     }
 
     /// The pictures behind the models, the backgrounds above all, need no samples of their own: in software each
-    /// sample costs as much as a pixel. So they are painted once into the screen's texture, and laid whole under the
-    /// models, which keep their smooth edges.
+    /// sample costs as much as a pixel. So they are painted into a texture of their own, and laid whole under the
+    /// models, which keep their smooth edges. Painting them is the dearest part of a frame, four layers over the
+    /// whole screen, so the painting is kept for as long as they lie still, and what moves among them, such as the
+    /// shadows, is painted over it with the models.
     void DrawBackdrop(const Gl::MultisampleTarget& samples, const Vec4& background)
     {
         const std::span<const DrawList::Flat> behind = FindBehind();
-        const Paint backdrop{&*_screen};
-        _backdrop.Begin(_textures.Get(backdrop), _screen->GetSize(), background);
-        _flat.Draw(behind, _list.GetView(), _textures, counts);
-
         const Rect& view = _list.GetView();
+        const Paint backdrop{&*_backdropPicture};
+        // A map's pictures are drawn on another thread the first time, as it loads under the screen that covers it.
+        constexpr auto Pictures = Gl::FlatPass::Pictures::Ready;
+        std::optional<std::size_t> kept = _kept.FindKept(behind, view, background);
+        if (kept) {
+            TouchPictures(behind.first(*kept));
+        } else {
+            const std::span<const DrawList::Flat> painted = _kept.ChooseToPaint(behind, view, background);
+            _backdrop.Begin(_textures.Get(backdrop), _screen->GetSize(), background);
+            if (_flat.Draw(painted, view, _textures, counts, true, Pictures))
+                _kept.Keep(painted, view, background);
+            else
+                _kept.Forget();
+            kept = painted.size();
+        }
+        _kept.Remember(behind, view, background);
+
         constexpr Vec4 White{1};
         const std::array whole{DrawList::Flat{0,
                                               0,
@@ -103,6 +121,16 @@ private:
                                                 {{view.min.x, view.max.y}, {0, 1}, White}}}}};
         samples.BeginCovered();
         _flat.Draw(whole, view, _textures, counts, false);
+        _flat.Draw(behind.subspan(*kept), view, _textures, counts, true, Pictures);
+    }
+
+    /// The textures of what the kept backdrop shows are in use, though not drawn with.
+    void TouchPictures(std::span<const DrawList::Flat> flats)
+    {
+        for (auto first = flats.begin(); first != flats.end(); ++first) {
+            if (first == flats.begin() || first->paint != (first - 1)->paint)
+                _textures.Touch(first->paint);
+        }
     }
 
     DrawList _list;
@@ -112,6 +140,8 @@ private:
     Gl::TextureTarget _backdrop;
     std::list<Gl::MultisampleTarget> _targets;
     std::optional<RenderTexture> _screen;
+    std::optional<RenderTexture> _backdropPicture;
+    KeptFlats _kept;
 };
 
 FrameRenderer::FrameRenderer() : _passes(std::make_unique<Passes>()) {}

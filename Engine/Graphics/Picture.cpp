@@ -27,7 +27,8 @@ float ReadAttribute(std::string_view svg, std::string_view name)
 } // namespace
 
 Picture::Picture(const std::filesystem::path& file)
-    : _text(ReadFile(file)), _size(ReadAttribute(_text, "width"), ReadAttribute(_text, "height"))
+    : _text(std::make_shared<const std::string>(ReadFile(file))),
+      _size(ReadAttribute(*_text, "width"), ReadAttribute(*_text, "height"))
 {
     constexpr float LargestSide = 4096;
     if (!(_size.x >= 1 && _size.y >= 1 && _size.x <= LargestSide && _size.y <= LargestSide))
@@ -37,14 +38,21 @@ Picture::Picture(const std::filesystem::path& file)
 
 Bitmap Picture::Rasterise(float density) const
 {
-    Bitmap bitmap(glm::max(PixelSize{glm::round(_size * density)}, 1));
-    // The longer side sets the scale. It comes out at whole pixels, so a tile meets the next one without a seam.
-    const PixelSize wanted = _size.x >= _size.y ? PixelSize{bitmap.size.x, 0} : PixelSize{0, bitmap.size.y};
-    SDL_RWops* stream = SDL_RWFromConstMem(_text.data(), int(_text.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, wanted.x, wanted.y);
-    SDL_RWclose(stream);
-    bitmap.Overlay(surface, {0, 0});
-    return bitmap;
+    return MakeRasteriser(density)();
+}
+
+std::function<Bitmap()> Picture::MakeRasteriser(float density) const
+{
+    return [text = _text, size = _size, density] {
+        Bitmap bitmap(glm::max(PixelSize{glm::round(size * density)}, 1));
+        // The longer side sets the scale. It comes out at whole pixels, so a tile meets the next one without a seam.
+        const PixelSize wanted = size.x >= size.y ? PixelSize{bitmap.size.x, 0} : PixelSize{0, bitmap.size.y};
+        SDL_RWops* stream = SDL_RWFromConstMem(text->data(), int(text->size()));
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, wanted.x, wanted.y);
+        SDL_RWclose(stream);
+        bitmap.Overlay(surface, {0, 0});
+        return bitmap;
+    };
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/TextureSource.h"
 #include "Engine/Loading/Asset.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -19,9 +20,10 @@ public:
     Vec2 GetSize() const { return _size; }
     Vec2 GetWorldSize() const { return _size / UnitsPerWorldUnit; }
     Bitmap Rasterise(float density) const override;
+    std::function<Bitmap()> MakeRasteriser(float density) const override;
 
 private:
-    std::string _text;
+    std::shared_ptr<const std::string> _text; ///< Shared with the jobs that draw it.
     Vec2 _size;
 };
 

@@ -22,8 +22,10 @@ glm::u8vec4* GetRow(const Surface& surface, int y)
 
 void Bitmap::Overlay(SDL_Surface* surface, PixelSize corner)
 {
-    const Surface given(surface, SDL_FreeSurface);
-    const Surface rgba(given ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    // A picture is drawn in these bytes already, and a large one would be held twice over for nothing.
+    Surface rgba(surface, SDL_FreeSurface);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
         throw std::runtime_error(fmt::format("A picture could not be drawn: {}", SDL_GetError()));
 

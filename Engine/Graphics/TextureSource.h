@@ -6,6 +6,7 @@
 #include <glm/ext/vector_uint4_sized.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 struct SDL_Surface;
@@ -33,6 +34,9 @@ public:
 
     /// `density` is in pixels for each of its own units.
     virtual Bitmap Rasterise(float density) const = 0;
+    /// The same drawing as a job for any thread, which may outlive the source; none for a source that can only be
+    /// drawn here and now.
+    virtual std::function<Bitmap()> MakeRasteriser(float /*density*/) const { return {}; }
 
     /// Reads as absent once it is gone.
     Ref<const Referable> GetIdentity() const { return &_identity; }

@@ -42,8 +42,8 @@ FlatPass::FlatPass() : _program(VertexShader, FragmentShader)
     DescribeVertex({2, 2, 4});
 }
 
-void FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
-                    bool blends)
+bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
+                    bool blends, Pictures pictures)
 {
     _vertices.clear();
     for (const DrawList::Flat& flat : flats) {
@@ -59,15 +59,22 @@ void FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, Tex
     if (blends)
         glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    bool whole = true;
     for (auto first = flats.begin(); first != flats.end();) {
         const auto end = std::find_if(first, flats.end(), [&](const auto& flat) { return flat.paint != first->paint; });
-        textures.Get(first->paint);
-        const auto corners = std::size_t(end - first) * QuadCorners.size();
-        glDrawArrays(GL_TRIANGLES, GLint(std::size_t(first - flats.begin()) * QuadCorners.size()), GLsizei(corners));
-        counts.Add(corners);
+        const bool ready =
+            pictures == Pictures::Wait ? textures.Get(first->paint) != 0 : textures.GetWhenReady(first->paint) != 0;
+        if (ready) {
+            const auto corners = std::size_t(end - first) * QuadCorners.size();
+            glDrawArrays(GL_TRIANGLES, GLint(std::size_t(first - flats.begin()) * QuadCorners.size()),
+                         GLsizei(corners));
+            counts.Add(corners);
+        }
+        whole = whole && ready;
         first = end;
     }
     glDisable(GL_BLEND);
+    return whole;
 }
 
 } // namespace Engine::Gl

@@ -8,11 +8,15 @@ namespace Engine::Gl {
 /// Paints flat quads, with one call for each run of the same paint.
 class FlatPass {
 public:
+    /// Whether a picture seen for the first time holds up the frame, or is left out until it is ready.
+    enum class Pictures { Wait, Ready };
+
     FlatPass();
 
-    /// Without `blends` each quad covers what is behind it, as an opaque one would.
-    void Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
-              bool blends = true);
+    /// Without `blends` each quad covers what is behind it, as an opaque one would. False when a picture was left
+    /// out, not yet ready.
+    bool Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
+              bool blends = true, Pictures pictures = Pictures::Wait);
 
 private:
     Program _program;

@@ -12,34 +12,158 @@ Bitmap Rasterise(const Paint& paint)
     return white;
 }
 
+bool IsReady(const std::future<Bitmap>& drawing)
+{
+    return drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace
 
 GLuint TextureCache::Get(const Paint& paint)
 {
-    for (const Entry& entry : _entries) {
-        // A new source may have been given the address of one that is gone.
-        if (entry.paint == paint && !entry.identity.IsExpired()) {
-            glBindTexture(GL_TEXTURE_2D, entry.texture);
-            return entry.texture;
+    Entry* entry = Find(paint);
+    if (!entry) {
+        const Bitmap bitmap = Rasterise(paint);
+        entry = &Add(paint);
+        Upload(*entry, bitmap);
+    } else if (entry->drawing.valid()) {
+        try {
+            Upload(*entry, entry->drawing.get());
+        } catch (...) {
+            // As a picture drawn here would, it fails again when it is next asked for.
+            _entries.remove_if([entry](const Entry& each) { return &each == entry; });
+            throw;
         }
+    } else {
+        glBindTexture(GL_TEXTURE_2D, entry->texture);
     }
+    Use(*entry);
+    return entry->texture;
+}
 
-    const Bitmap bitmap = Rasterise(paint);
-    Entry& entry = _entries.emplace_back();
-    entry.paint = paint;
-    entry.identity = paint.source ? paint.source->GetIdentity() : nullptr;
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, paint.repeats.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, paint.repeats.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    return entry.texture;
+GLuint TextureCache::GetWhenReady(const Paint& paint)
+{
+    Entry* entry = Find(paint);
+    if (!entry) {
+        std::function<Bitmap()> rasteriser = paint.source ? paint.source->MakeRasteriser(paint.density) : nullptr;
+        if (!rasteriser)
+            return Get(paint);
+        Add(paint).drawing = _drawer.Draw(std::move(rasteriser));
+        return 0;
+    }
+    if (entry->drawing.valid() && !IsReady(entry->drawing)) {
+        Use(*entry);
+        return 0;
+    }
+    return Get(paint);
+}
+
+void TextureCache::Touch(const Paint& paint)
+{
+    if (Entry* entry = Find(paint))
+        Use(*entry);
 }
 
 void TextureCache::Sweep()
 {
-    _entries.remove_if([](const Entry& entry) { return entry.identity.IsExpired(); });
+    ++_frame;
+    // A drawing under way for a source that is gone finishes unseen.
+    _entries.remove_if([this](const Entry& entry) {
+        if (!entry.identity.IsExpired())
+            return false;
+        _bytes -= entry.bytes;
+        return true;
+    });
+    KeepToBudget();
+}
+
+void TextureCache::Clear()
+{
+    _entries.clear();
+    _bytes = 0;
+}
+
+void TextureCache::KeepToBudget()
+{
+    // The largest first, such as the backdrop of a map left behind: the many small pictures of the screens are cheap to
+    // keep and quick to see again. What the last frame drew, the next will most likely draw again.
+    const auto isStale = [this](const Entry& entry) { return !entry.drawing.valid() && entry.lastUsed + 1 < _frame; };
+    while (_bytes > Budget) {
+        auto largest = _entries.end();
+        for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+            if (isStale(*entry) && (largest == _entries.end() || entry->bytes > largest->bytes))
+                largest = entry;
+        }
+        if (largest == _entries.end())
+            return;
+        _bytes -= largest->bytes;
+        _entries.erase(largest);
+    }
+}
+
+TextureCache::Drawer::Drawer() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+std::future<Bitmap> TextureCache::Drawer::Draw(std::function<Bitmap()> rasteriser)
+{
+    std::packaged_task<Bitmap()> task(std::move(rasteriser));
+    std::future<Bitmap> drawing = task.get_future();
+    {
+        const std::scoped_lock lock(_mutex);
+        _queue.push_back(std::move(task));
+    }
+    _woken.notify_one();
+    return drawing;
+}
+
+void TextureCache::Drawer::Run(const std::stop_token& stop)
+{
+    for (;;) {
+        std::packaged_task<Bitmap()> task;
+        {
+            std::unique_lock lock(_mutex);
+            if (!_woken.wait(lock, stop, [this] { return !_queue.empty(); }))
+                return;
+            task = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        task();
+    }
+}
+
+TextureCache::Entry* TextureCache::Find(const Paint& paint)
+{
+    for (Entry& entry : _entries) {
+        // A new source may have been given the address of one that is gone.
+        if (entry.paint == paint && !entry.identity.IsExpired())
+            return &entry;
+    }
+    return nullptr;
+}
+
+TextureCache::Entry& TextureCache::Add(const Paint& paint)
+{
+    Entry& entry = _entries.emplace_back();
+    entry.paint = paint;
+    entry.identity = paint.source ? paint.source->GetIdentity() : nullptr;
+    Use(entry);
+    return entry;
+}
+
+void TextureCache::Use(Entry& entry)
+{
+    entry.lastUsed = _frame;
+}
+
+void TextureCache::Upload(Entry& entry, const Bitmap& bitmap)
+{
+    entry.bytes = bitmap.pixels.size() * sizeof(bitmap.pixels[0]);
+    _bytes += entry.bytes;
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, entry.paint.repeats.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, entry.paint.repeats.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 } // namespace Engine::Gl

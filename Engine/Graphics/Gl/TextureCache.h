@@ -3,27 +3,74 @@
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Gl/Objects.h"
 
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <list>
+#include <mutex>
+#include <thread>
 
 namespace Engine::Gl {
 
-/// The texture for each paint in use, made when it is first asked for.
+/// The texture for each paint in use, made when it is first asked for. Past a budget, the largest of those that were
+/// not drawn lately are let go, to be made again if they are asked for again.
 class TextureCache {
 public:
-    /// Binds it too.
+    /// Enough for the screens and a level's own pictures. A map's backdrop alone can take as much at the size of a
+    /// large phone: what was drawn in the last frame is always kept.
+    static constexpr std::size_t Budget = std::size_t{32} << 20;
+
+    /// Binds it too. A texture asked for the first time is drawn here and now.
     GLuint Get(const Paint& paint);
-    /// Frees those whose source is gone.
+    /// As `Get`, but a picture asked for the first time is drawn on another thread, and until it is ready the answer
+    /// is 0 and nothing is bound. For what may come in a few frames late unseen, as a map's backdrop does under the
+    /// screen that covers its loading.
+    GLuint GetWhenReady(const Paint& paint);
+    /// Counts it as drawn in this frame, for a picture whose painting is kept and laid again, so that the budget keeps
+    /// it too.
+    void Touch(const Paint& paint);
+    /// Once a frame, before it is drawn: frees those whose source is gone, and those that the budget has no room for.
     void Sweep();
-    void Clear() { _entries.clear(); }
+    void Clear();
+    /// Of the pixels that it holds.
+    std::size_t GetBytes() const { return _bytes; }
 
 private:
     struct Entry {
         Paint paint;
         Ref<const Referable> identity;
         Texture texture;
+        std::future<Bitmap> drawing; ///< While it is drawn elsewhere.
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0; ///< The frame.
     };
 
+    Entry* Find(const Paint& paint);
+    Entry& Add(const Paint& paint);
+    /// Binds it.
+    /// One thread that draws pictures in turn, so that no more than one large drawing is under way at a time.
+    class Drawer {
+    public:
+        Drawer();
+        std::future<Bitmap> Draw(std::function<Bitmap()> rasteriser);
+
+    private:
+        void Run(const std::stop_token& stop);
+
+        std::mutex _mutex;
+        std::condition_variable_any _woken;
+        std::deque<std::packaged_task<Bitmap()>> _queue;
+        std::jthread _thread; ///< Last, so that it stops before what it uses goes.
+    };
+
+    void Upload(Entry& entry, const Bitmap& bitmap);
+    void Use(Entry& entry);
+    void KeepToBudget();
+
     std::list<Entry> _entries;
+    std::size_t _bytes = 0;
+    std::uint64_t _frame = 0;
+    Drawer _drawer;
 };
 
 } // namespace Engine::Gl

@@ -1,0 +1,133 @@
+#include "Engine/Graphics/Gl/TextureCache.h"
+
+#include "Engine/Core/Files.h"
+#include "Engine/Platform/GlSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
+using namespace Engine;
+using Engine::Gl::TextureCache;
+
+namespace EngineTests {
+namespace {
+
+/// A picture of its own in a folder of its own, and a surface to draw with.
+class PicturesDrawnElsewhere : public ::testing::Test {
+protected:
+    std::unique_ptr<Picture> MakePicture(const std::string& body = "<rect width=\"64\" height=\"64\" fill=\"#c03\"/>")
+    {
+        const std::filesystem::path file = _folder.GetPath() / fmt::format("picture{}.svg", ++_made);
+        std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">" << body
+                            << "</svg>";
+        return std::make_unique<Picture>(file);
+    }
+
+    /// Asks each frame until the answer comes, as the backdrop does.
+    GLuint WaitFor(const Paint& paint)
+    {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (const GLuint texture = _textures.GetWhenReady(paint))
+                return texture;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return 0;
+    }
+
+    std::unique_ptr<GlSurface> _surface = GlSurface::OpenOffscreen({16, 16});
+    TextureCache _textures;
+    TemporaryFolder _folder;
+    int _made = 0;
+};
+
+TEST_F(PicturesDrawnElsewhere, AreMissingUntilReadyAndThenStay)
+{
+    const std::unique_ptr<Picture> picture = MakePicture();
+    const Paint paint{picture.get(), 2};
+    EXPECT_EQ(_textures.GetWhenReady(paint), 0u);
+    const GLuint texture = WaitFor(paint);
+    ASSERT_NE(texture, 0u);
+    EXPECT_EQ(_textures.GetWhenReady(paint), texture);
+    EXPECT_EQ(_textures.Get(paint), texture);
+    // Another density is another texture.
+    EXPECT_EQ(_textures.GetWhenReady({picture.get(), 1}), 0u);
+}
+
+TEST_F(PicturesDrawnElsewhere, AreWaitedForWhereTheFrameNeedsThem)
+{
+    const std::unique_ptr<Picture> picture = MakePicture();
+    const Paint paint{picture.get(), 4};
+    EXPECT_EQ(_textures.GetWhenReady(paint), 0u);
+    const GLuint texture = _textures.Get(paint);
+    EXPECT_NE(texture, 0u);
+    EXPECT_EQ(_textures.GetWhenReady(paint), texture);
+}
+
+TEST_F(PicturesDrawnElsewhere, ThatCannotBeAreDrawnAtOnce)
+{
+    // A plain colour has nothing to draw elsewhere.
+    EXPECT_NE(_textures.GetWhenReady({}), 0u);
+}
+
+TEST_F(PicturesDrawnElsewhere, OutlivedByTheirDrawingLeaveNothingBehind)
+{
+    std::unique_ptr<Picture> picture = MakePicture();
+    const Paint gone{picture.get(), 8};
+    EXPECT_EQ(_textures.GetWhenReady(gone), 0u);
+    picture.reset();
+    _textures.Sweep();
+
+    // Whatever comes next, at that address or not, is drawn for itself.
+    const std::unique_ptr<Picture> next = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"20\"/>");
+    EXPECT_NE(WaitFor({next.get(), 8}), 0u);
+    for (int frame = 0; frame < 100; ++frame)
+        _textures.Sweep();
+}
+
+TEST_F(PicturesDrawnElsewhere, NotDrawnLatelyGoPastTheBudget)
+{
+    // Two of these fit in the budget, and a third does not.
+    const auto size = std::size_t(double(TextureCache::Budget) / 2.5);
+    const float Large = std::sqrt(float(size) / 4) / 64;
+    std::vector<std::unique_ptr<Picture>> pictures;
+    for (int i = 0; i < 4; ++i) {
+        pictures.push_back(MakePicture());
+        _textures.Sweep();
+        _textures.Get({pictures.back().get(), Large});
+        // Only what the last frame drew is kept past the budget.
+        EXPECT_LE(_textures.GetBytes(), TextureCache::Budget + 2 * size) << i;
+    }
+    _textures.Sweep();
+    _textures.Sweep();
+    EXPECT_LE(_textures.GetBytes(), TextureCache::Budget);
+    EXPECT_GE(_textures.GetBytes(), 2 * size * 99 / 100);
+
+    // One let go is made again when it is next asked for.
+    EXPECT_NE(_textures.Get({pictures.front().get(), Large}), 0u);
+    for (int frame = 0; frame < 3; ++frame) {
+        _textures.Sweep();
+        _textures.Get({pictures.front().get(), Large});
+    }
+    EXPECT_LE(_textures.GetBytes(), TextureCache::Budget);
+
+    // The oldest, when it is small, stays while a large one can go in its place.
+    TextureCache textures;
+    const std::unique_ptr<Picture> small = MakePicture();
+    textures.Get({small.get(), 1});
+    std::vector<std::unique_ptr<Picture>> large;
+    for (int frame = 0; frame < 4; ++frame) {
+        textures.Sweep();
+        large.push_back(MakePicture());
+        textures.Get({large.back().get(), Large});
+    }
+    const std::size_t before = textures.GetBytes();
+    textures.Get({small.get(), 1});
+    EXPECT_EQ(textures.GetBytes(), before) << "the small one was made again";
+}
+
+} // namespace
+} // namespace EngineTests
