@@ -55,13 +55,21 @@ import os, signal, statistics, subprocess, sys, time
 
 game, display, scratch = sys.argv[1:4]
 environment = dict(os.environ, DISPLAY=display)
+
+
+def hear_interrupts():
+    """A shell's background job starts with interrupts ignored, and the game keeps what it is given."""
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+
+
 launches = []
 for run in range(7):
     data = os.path.join(scratch, f"data{run}")
     os.makedirs(data, exist_ok=True)
     start = time.monotonic()
     process = subprocess.Popen([game, "--size", "540x1170", "--data-dir", data], env=environment,
-                               stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+                               stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True,
+                               preexec_fn=hear_interrupts)
     for line in process.stderr:
         if "The first frame is on the screen" in line:
             launches.append(time.monotonic() - start)
@@ -78,7 +86,7 @@ data = os.path.join(scratch, "memory")
 os.makedirs(data, exist_ok=True)
 timed = subprocess.Popen(["/usr/bin/time", "-f", "%M", game, "--size", "540x1170", "--data-dir", data],
                          env=environment, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True,
-                         start_new_session=True)
+                         start_new_session=True, preexec_fn=hear_interrupts)
 time.sleep(10)
 # The game takes an interrupt as a request to close its window; the timer waits for it.
 os.killpg(timed.pid, signal.SIGINT)

@@ -13,7 +13,6 @@
 #include <cmath>
 
 using namespace Engine;
-using Services::AdEvent;
 using Services::AdFormat;
 using Services::AdNotice;
 
@@ -112,7 +111,7 @@ void MediationAdsManager::OnSdkInitialized()
 void MediationAdsManager::OnNotice(const AdNotice& notice)
 {
     using enum AdFormat;
-    using enum AdEvent;
+    using enum Services::AdEvent;
     static constexpr Utils::AdCallback<MediationAdsManager> Callbacks[] = {
         {Interstitial, Loaded, &MediationAdsManager::OnInterstitialLoadedEvent},
         {Interstitial, LoadFailed, &MediationAdsManager::OnInterstitialLoadFailedEvent},

@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Platform/GlSurface.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>

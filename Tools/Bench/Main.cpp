@@ -490,7 +490,7 @@ long ReadStatus(const std::string& field)
 int RunLevels()
 {
     constexpr int Loads = 500;
-    constexpr int SampleEvery = 50;
+    constexpr int SampleEvery = LevelCount; // Always at the same level, whose pictures are the same.
     const Testing::Headless headless;
     Driver::Playtest game(headless.Settings(), FramesPerSecond, false);
     Screen screen;
@@ -542,8 +542,9 @@ int RunLevels()
            double(peak) / 1024 <= 200,
            fmt::format("VmHWM of this process over {} level loads, drawn; {:.0f} MB at the home screen", Loads,
                        double(bareStart) / 1024));
-    AddRow("memory over 500 levels", fmt::format("{:+.1f} MB from load 100 to 500", growth), "flat (under 4 MB)",
-           growth < 4, fmt::format("VmRSS in MB after each {} loads: {}", SampleEvery, trail));
+    AddRow("memory over 500 levels",
+           fmt::format("{:+.1f} MB from load {} to {}", growth, samples[1].first, samples.back().first),
+           "flat (under 4 MB)", growth < 4, fmt::format("VmRSS in MB after each {} loads: {}", SampleEvery, trail));
     PrintRows();
     return 0;
 }

@@ -85,9 +85,14 @@ void TextureCache::Clear()
 
 void TextureCache::KeepToBudget()
 {
-    // The largest first, such as the backdrop of a map left behind: the many small pictures of the screens are cheap to
-    // keep and quick to see again. What the last frame drew, the next will most likely draw again.
-    const auto isStale = [this](const Entry& entry) { return !entry.drawing.valid() && entry.lastUsed + 1 < _frame; };
+    // The largest first, such as the backdrop of a map left behind, as soon as they are out of sight. The many small
+    // pictures of the screens and effects come and go all the time, and are cheap to keep: they wait much longer.
+    constexpr std::size_t Large = std::size_t{1} << 20;
+    constexpr std::uint64_t SmallKeptFrames = 600;
+    const auto isStale = [this](const Entry& entry) {
+        const std::uint64_t unused = _frame - entry.lastUsed;
+        return !entry.drawing.valid() && unused > (entry.bytes >= Large ? 1 : SmallKeptFrames);
+    };
     while (_bytes > Budget) {
         auto largest = _entries.end();
         for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
