@@ -68,6 +68,19 @@ TEST_F(PicturesDrawnElsewhere, AreWaitedForWhereTheFrameNeedsThem)
     EXPECT_EQ(_textures.GetWhenReady(paint), texture);
 }
 
+TEST_F(PicturesDrawnElsewhere, WaitingBehindALargeOneAreDrawnAtOnceWhereTheFrameNeedsThem)
+{
+    const std::unique_ptr<Picture> large = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"30\"/>");
+    const std::unique_ptr<Picture> small = MakePicture();
+    // Some 3,000 pixels square: far longer to draw than the small one.
+    EXPECT_EQ(_textures.GetWhenReady({large.get(), 48}), 0u);
+    EXPECT_EQ(_textures.GetWhenReady({small.get(), 1}), 0u);
+    EXPECT_NE(_textures.Get({small.get(), 1}), 0u);
+    EXPECT_EQ(_textures.GetWhenReady({large.get(), 48}), 0u) << "the small one waited for the large one";
+    EXPECT_NE(WaitFor({large.get(), 48}), 0u);
+    EXPECT_EQ(_textures.GetWhenReady({small.get(), 1}), _textures.Get({small.get(), 1}));
+}
+
 TEST_F(PicturesDrawnElsewhere, ThatCannotBeAreDrawnAtOnce)
 {
     // A plain colour has nothing to draw elsewhere.
@@ -87,6 +100,26 @@ TEST_F(PicturesDrawnElsewhere, OutlivedByTheirDrawingLeaveNothingBehind)
     EXPECT_NE(WaitFor({next.get(), 8}), 0u);
     for (int frame = 0; frame < 100; ++frame)
         _textures.Sweep();
+}
+
+TEST_F(PicturesDrawnElsewhere, NoLongerAskedForAreLetGo)
+{
+    const std::unique_ptr<Picture> left = MakePicture();
+    const std::unique_ptr<Picture> next = MakePicture();
+    EXPECT_EQ(_textures.GetWhenReady({left.get(), 8}), 0u);
+    _textures.Sweep();
+    // Drawn in turn, so the first is done by the time the second comes, but nobody asked for it in the meantime.
+    EXPECT_NE(WaitFor({next.get(), 8}), 0u);
+    _textures.Sweep();
+    EXPECT_EQ(_textures.GetWhenReady({left.get(), 8}), 0u) << "a drawing nobody asked for was kept";
+
+    // One asked for in every frame is kept while it waits.
+    const std::unique_ptr<Picture> kept = MakePicture();
+    for (int frame = 0; frame < 600 && !_textures.GetWhenReady({kept.get(), 8}); ++frame) {
+        _textures.Sweep();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_NE(_textures.GetWhenReady({kept.get(), 8}), 0u);
 }
 
 TEST_F(PicturesDrawnElsewhere, NotDrawnLatelyGoPastTheBudget)

@@ -27,8 +27,11 @@ GLuint TextureCache::Get(const Paint& paint)
         entry = &Add(paint);
         Upload(*entry, bitmap);
     } else if (entry->drawing.valid()) {
+        // A small picture would otherwise wait for every large one ahead of it.
+        const bool drawnHere = !entry->begun->exchange(true);
         try {
-            Upload(*entry, entry->drawing.get());
+            Upload(*entry, drawnHere ? Rasterise(paint) : entry->drawing.get());
+            entry->drawing = {};
         } catch (...) {
             // As a picture drawn here would, it fails again when it is next asked for.
             _entries.remove_if([entry](const Entry& each) { return &each == entry; });
@@ -48,7 +51,9 @@ GLuint TextureCache::GetWhenReady(const Paint& paint)
         std::function<Bitmap()> rasteriser = paint.source ? paint.source->MakeRasteriser(paint.density) : nullptr;
         if (!rasteriser)
             return Get(paint);
-        Add(paint).drawing = _drawer.Draw(std::move(rasteriser));
+        Entry& added = Add(paint);
+        added.begun = std::make_shared<std::atomic<bool>>(false);
+        added.drawing = _drawer.Draw(std::move(rasteriser), added.begun);
         return 0;
     }
     if (entry->drawing.valid() && !IsReady(entry->drawing)) {
@@ -67,10 +72,12 @@ void TextureCache::Touch(const Paint& paint)
 void TextureCache::Sweep()
 {
     ++_frame;
-    // A drawing under way for a source that is gone finishes unseen.
+    // A drawing for a source that is gone, or that the last frame did not ask for, is let go unseen.
     _entries.remove_if([this](const Entry& entry) {
-        if (!entry.identity.IsExpired())
+        if (!entry.identity.IsExpired() && !(entry.drawing.valid() && _frame - entry.lastUsed > 1))
             return false;
+        if (entry.begun)
+            *entry.begun = true;
         _bytes -= entry.bytes;
         return true;
     });
@@ -108,9 +115,12 @@ void TextureCache::KeepToBudget()
 
 TextureCache::Drawer::Drawer() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
-std::future<Bitmap> TextureCache::Drawer::Draw(std::function<Bitmap()> rasteriser)
+std::future<Bitmap> TextureCache::Drawer::Draw(std::function<Bitmap()> rasteriser,
+                                               std::shared_ptr<std::atomic<bool>> begun)
 {
-    std::packaged_task<Bitmap()> task(std::move(rasteriser));
+    std::packaged_task<Bitmap()> task([rasteriser = std::move(rasteriser), begun = std::move(begun)] {
+        return begun->exchange(true) ? Bitmap{} : rasteriser();
+    });
     std::future<Bitmap> drawing = task.get_future();
     {
         const std::scoped_lock lock(_mutex);

@@ -3,10 +3,12 @@
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Gl/Objects.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -20,11 +22,13 @@ public:
     /// large phone: what was drawn in the last frame is always kept.
     static constexpr std::size_t Budget = std::size_t{32} << 20;
 
-    /// Binds it too. A texture asked for the first time is drawn here and now.
+    /// Binds it too. A texture asked for the first time is drawn here and now, and so is one still waiting for its turn
+    /// on the other thread.
     GLuint Get(const Paint& paint);
     /// As `Get`, but a picture asked for the first time is drawn on another thread, and until it is ready the answer
     /// is 0 and nothing is bound. For what may come in a few frames late unseen, as a map's backdrop does under the
-    /// screen that covers its loading.
+    /// screen that covers its loading. It is asked for again each frame until it comes: a drawing that a frame did
+    /// not ask for is let go, as a map left before its backdrop came.
     GLuint GetWhenReady(const Paint& paint);
     /// Counts it as drawn in this frame, for a picture whose painting is kept and laid again, so that the budget keeps
     /// it too.
@@ -41,18 +45,21 @@ private:
         Ref<const Referable> identity;
         Texture texture;
         std::future<Bitmap> drawing; ///< While it is drawn elsewhere.
+        /// Set by whoever takes the drawing on: the other thread, a frame that cannot wait, or the sweep that lets
+        /// it go.
+        std::shared_ptr<std::atomic<bool>> begun;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0; ///< The frame.
     };
 
     Entry* Find(const Paint& paint);
     Entry& Add(const Paint& paint);
-    /// Binds it.
     /// One thread that draws pictures in turn, so that no more than one large drawing is under way at a time.
     class Drawer {
     public:
         Drawer();
-        std::future<Bitmap> Draw(std::function<Bitmap()> rasteriser);
+        /// What another has begun by the time its turn comes is not drawn here.
+        std::future<Bitmap> Draw(std::function<Bitmap()> rasteriser, std::shared_ptr<std::atomic<bool>> begun);
 
     private:
         void Run(const std::stop_token& stop);
@@ -63,6 +70,7 @@ private:
         std::jthread _thread; ///< Last, so that it stops before what it uses goes.
     };
 
+    /// Binds it.
     void Upload(Entry& entry, const Bitmap& bitmap);
     void Use(Entry& entry);
     void KeepToBudget();
