@@ -59,6 +59,10 @@ std::optional<std::size_t> KeptFlats::FindKept(std::span<const DrawList::Flat> f
 {
     if (!_painted || _painted->CountSame(flats, view, background) < _painted->flats.size())
         return std::nullopt;
+    // One that shows fewer than now lie still, such as one painted before a level's pictures came, would leave the
+    // rest to be painted over it in every frame.
+    if (ChooseToPaint(flats, view, background).size() > _painted->flats.size())
+        return std::nullopt;
     return _painted->flats.size();
 }
 

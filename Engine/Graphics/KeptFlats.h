@@ -13,7 +13,8 @@ namespace Engine {
 /// backdrop but what moves, such as the shadows, and those few are painted over it anew. Filling it needs no GL.
 class KeptFlats {
 public:
-    /// How many of `flats`, from the first, the kept picture shows; none when it must be painted anew.
+    /// How many of `flats`, from the first, the kept picture shows; none when it must be painted anew, as when more of
+    /// them have come to lie still than it shows.
     std::optional<std::size_t> FindKept(std::span<const DrawList::Flat> flats, const Rect& view,
                                         const Vec4& background) const;
     /// What to paint anew: the leading run that lies as it did in the last frame, which is likely to stay, or all of

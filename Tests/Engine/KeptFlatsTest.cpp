@@ -86,6 +86,24 @@ TEST(KeptBackdrop, APictureInTheSameMemoryAsOneGoneIsPaintedAnew)
     EXPECT_EQ(kept.FindKept(again, View, Background), std::nullopt);
 }
 
+TEST(KeptBackdrop, OneThatShowsFewerThanNowLieStillIsPaintedAgain)
+{
+    // As in the first frame of a level: the backdrop was kept while there was nothing to show.
+    Painted painted;
+    painted.kept.Keep({}, View, Background);
+    EXPECT_EQ(painted.kept.FindKept(painted.flats, View, Background), std::nullopt);
+    Rect moved = View;
+    moved.min.x += 0.5f;
+    EXPECT_EQ(painted.kept.FindKept(painted.flats, moved, Background), std::nullopt);
+
+    // What has only just come is painted over it for a frame, and kept once it lies still.
+    painted.kept.Keep(std::span(painted.flats).first(2), View, Background);
+    painted.kept.Remember(std::span(painted.flats).first(2), View, Background);
+    EXPECT_EQ(painted.kept.FindKept(painted.flats, View, Background), 2u);
+    painted.kept.Remember(painted.flats, View, Background);
+    EXPECT_EQ(painted.kept.FindKept(painted.flats, View, Background), std::nullopt);
+}
+
 TEST(KeptBackdrop, ACamerasPictureIsNeverKeptSinceItChangesUnderTheSamePaint)
 {
     RenderTexture preview({8, 8});
