@@ -171,7 +171,7 @@ const DrawCounts& FrameRenderer::GetCounts() const
 Bitmap FrameRenderer::ReadScreen() const
 {
     Bitmap bitmap(Device::Get().GetScreenSize());
-    glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glReadPixels(0, 0, bitmap.GetSize().x, bitmap.GetSize().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.GetPixels().data());
     return bitmap;
 }
 

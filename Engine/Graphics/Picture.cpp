@@ -44,14 +44,13 @@ Bitmap Picture::Rasterise(float density) const
 std::function<Bitmap()> Picture::MakeRasteriser(float density) const
 {
     return [text = _text, size = _size, density] {
-        Bitmap bitmap(glm::max(PixelSize{glm::round(size * density)}, 1));
+        const PixelSize pixels = glm::max(PixelSize{glm::round(size * density)}, 1);
         // The longer side sets the scale. It comes out at whole pixels, so a tile meets the next one without a seam.
-        const PixelSize wanted = size.x >= size.y ? PixelSize{bitmap.size.x, 0} : PixelSize{0, bitmap.size.y};
+        const PixelSize wanted = size.x >= size.y ? PixelSize{pixels.x, 0} : PixelSize{0, pixels.y};
         SDL_RWops* stream = SDL_RWFromConstMem(text->data(), int(text->size()));
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, wanted.x, wanted.y);
         SDL_RWclose(stream);
-        bitmap.Overlay(surface, {0, 0});
-        return bitmap;
+        return Bitmap::Take(surface);
     };
 }
 

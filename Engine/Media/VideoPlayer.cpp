@@ -109,7 +109,7 @@ private:
         const auto height = int(_info.pic_height);
         const auto left = int(_info.pic_x);
         const auto top = int(_info.pic_y);
-        if (bitmap.size != PixelSize{width, height})
+        if (bitmap.GetSize() != PixelSize{width, height})
             bitmap = Bitmap({width, height});
 
         const auto clamp = [](float value) { return std::uint8_t(std::clamp(value, 0.0f, 255.0f)); };
@@ -228,7 +228,7 @@ void VideoImage::Draw(const Brush& brush)
     if (!frame)
         return;
     const Rect& rect = brush.frame.rect;
-    const Vec2 picture{frame->GetBitmap().size};
+    const Vec2 picture{frame->GetBitmap().GetSize()};
     const Vec2 fit = rect.GetSize() / picture;
     brush.Fill({frame}, Rect::Around(rect.GetCenter(), picture * std::min(fit.x, fit.y)));
 }

@@ -35,7 +35,7 @@ void Label::Draw(const Brush& brush)
     }
 
     const Rect& room = brush.frame.rect;
-    Vec2 extent = Vec2{_lettering->bitmap.size} / scale;
+    Vec2 extent = Vec2{_lettering->bitmap.GetSize()} / scale;
     extent *= std::min(1.0f, room.GetSize().x / extent.x);
     const Vec2 corner = room.PointAt({align, 0.5f}) - extent * Vec2{align, 0.5f};
     brush.Fill({_lettering.get()}, {corner, corner + extent});

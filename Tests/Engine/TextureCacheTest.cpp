@@ -45,6 +45,29 @@ protected:
     int _made = 0;
 };
 
+TEST_F(PicturesDrawnElsewhere, AreTheRightWayUpWithTheirAlphaPremultiplied)
+{
+    const std::unique_ptr<Picture> picture = MakePicture("<rect width=\"64\" height=\"32\" fill=\"#ff0000\"/>"
+                                                         "<rect y=\"32\" width=\"64\" height=\"32\" fill=\"#0000ff\" "
+                                                         "fill-opacity=\"0.5\"/>");
+    Bitmap bitmap = picture->MakeRasteriser(1)();
+    ASSERT_EQ(bitmap.GetSize(), PixelSize(64, 64));
+    const glm::u8vec4 top = bitmap.At(32, 63);
+    const glm::u8vec4 bottom = bitmap.At(32, 0);
+    EXPECT_EQ(top, glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(bottom.r, 0);
+    EXPECT_NEAR(bottom.b, 128, 2);
+    EXPECT_EQ(bottom.b, bottom.a);
+
+    // A copy has pixels of its own.
+    Bitmap copy = bitmap;
+    copy.At(32, 63) = glm::u8vec4{0};
+    EXPECT_EQ(bitmap.At(32, 63), top);
+    bitmap = copy;
+    EXPECT_EQ(bitmap.At(32, 63), glm::u8vec4{0});
+    EXPECT_EQ(bitmap.At(32, 0), bottom);
+}
+
 TEST_F(PicturesDrawnElsewhere, AreMissingUntilReadyAndThenStay)
 {
     const std::unique_ptr<Picture> picture = MakePicture();

@@ -171,11 +171,11 @@ void TextureCache::Use(Entry& entry)
 
 void TextureCache::Upload(Entry& entry, const Bitmap& bitmap)
 {
-    entry.bytes = bitmap.pixels.size() * sizeof(bitmap.pixels[0]);
+    entry.bytes = bitmap.GetPixels().size_bytes();
     _bytes += entry.bytes;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.GetSize().x, bitmap.GetSize().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.GetPixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, entry.paint.repeats.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, entry.paint.repeats.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -25,9 +25,9 @@ TEST(TutorialVideo, DecodesRealPicturesInRealTimeThroughSlowMotionAndLoops)
     EXPECT_NEAR(player.GetFramesShown(), PicturesPerSecond, 1);
     ASSERT_NE(player.GetFrame(), nullptr);
     const Engine::Bitmap& picture = player.GetFrame()->GetBitmap();
-    EXPECT_EQ(picture.size, player.GetSize());
+    EXPECT_EQ(picture.GetSize(), player.GetSize());
     std::set<std::uint32_t> colours;
-    for (const glm::u8vec4& pixel : picture.pixels)
+    for (const glm::u8vec4& pixel : picture.GetPixels())
         colours.insert(std::uint32_t(pixel.r) << 16 | std::uint32_t(pixel.g) << 8 | pixel.b);
     EXPECT_GT(colours.size(), 500u) << "a scene of the game, not a plain fill";
 
