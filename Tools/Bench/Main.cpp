@@ -523,8 +523,11 @@ int RunLevels()
             slowestLogic = std::max(slowestLogic, logic);
         if (load >= LevelCount)
             slowestAgain = std::max(slowestAgain, worst);
-        if ((load + 1) % SampleEvery == 0)
+        if ((load + 1) % SampleEvery == 0) {
+            // Once the level's pictures are all drawn, as they are a moment after it comes, and none is on its way.
+            frames.Run(60);
             samples.emplace_back(load + 1, ReadStatus("VmRSS"));
+        }
     }
     std::string trail;
     for (const auto& [load, kilobytes] : samples)
