@@ -87,6 +87,7 @@ void Physics::Step(float seconds)
 
     ForEachDynamic([=](ColliderProxy& proxy) { proxy.BeginStep(seconds); });
     _simulation->world.stepSimulation(seconds, 0);
+    ++_steps;
     ForEachDynamic([](ColliderProxy& proxy) {
         proxy.EndStep();
         proxy.Show(1);
@@ -98,6 +99,13 @@ void Physics::Step(float seconds)
             collider->GetProxy().CatchUp();
     }
     _contacts.Update();
+}
+
+PhysicsCounts Physics::Count() const
+{
+    PhysicsCounts counts = CountWorld(_simulation->world);
+    counts.steps = _steps;
+    return counts;
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, LayerMask layers)

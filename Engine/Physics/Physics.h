@@ -16,6 +16,16 @@ struct RaycastHit {
     float distance = 0;
 };
 
+/// What the world holds now, and how far it has gone, as a benchmark counts them.
+struct PhysicsCounts {
+    int bodies = 0; ///< Solid colliders, asleep or not.
+    int awake = 0;  ///< Moving bodies that are not asleep.
+    int joints = 0;
+    int contacts = 0; ///< Pairs of colliders near enough to be looked at closely.
+    int points = 0;   ///< Where those pairs touch.
+    int steps = 0;    ///< Since the physics began.
+};
+
 /// Steps the simulation by the clock's physics step, and answers questions about space.
 class Physics : public Subsystem<Physics> {
 public:
@@ -33,12 +43,15 @@ public:
     /// Fills `found` from the front with the colliders, triggers too, that reach into a sphere. Gives their number.
     static std::size_t OverlapSphere(const Vec3& center, float radius, LayerMask layers, std::span<Collider*> found);
 
+    PhysicsCounts Count() const;
+
 private:
     void Step(float seconds);
 
     std::unique_ptr<Simulation> _simulation;
     Contacts _contacts;
     float _stepsDue = 0; ///< In steps, not seconds, since the length of a step changes with slow motion.
+    int _steps = 0;
 };
 
 } // namespace Engine

@@ -54,6 +54,22 @@ Vec3 LimitSpeed(const Vec3& velocity)
 
 } // namespace
 
+PhysicsCounts CountWorld(const btDiscreteDynamicsWorld& world)
+{
+    PhysicsCounts counts;
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    counts.bodies = objects.size();
+    for (int i = 0; i < objects.size(); ++i)
+        counts.awake += objects[i]->isStaticOrKinematicObject() || !objects[i]->isActive() ? 0 : 1;
+    counts.joints = world.getNumConstraints();
+    const btDispatcher& dispatcher = *world.getDispatcher();
+    counts.contacts = dispatcher.getNumManifolds();
+    for (int i = 0; i < counts.contacts; ++i)
+        // Bullet has no const way to read a manifold.
+        counts.points += const_cast<btDispatcher&>(dispatcher).getManifoldByIndexInternal(i)->getNumContacts();
+    return counts;
+}
+
 float PullToPlane(float depth, float speed, float seconds)
 {
     constexpr float FreePlay = 0.15f;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The Bullet side of physics. Only this folder's sources include it.
+// The Bullet side of physics. Only this folder's sources include it, and the benchmark's bare copy of the world.
 
 #include "Engine/Core/Subsystem.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/LayerTable.h"
 
@@ -34,6 +35,9 @@ inline Pose FromBullet(const btTransform& transform)
 
 /// The speed in depth, after a step, of a loose body that should not stray from the plane of play.
 float PullToPlane(float depth, float speed, float seconds);
+
+/// What a Bullet world holds, the count of steps aside.
+PhysicsCounts CountWorld(const btDiscreteDynamicsWorld& world);
 
 /// Bullet's world, which holds the solid colliders. Gravity, drag, triggers and queries are ours.
 class Simulation : public Subsystem<Simulation> {

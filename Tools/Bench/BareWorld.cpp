@@ -43,10 +43,34 @@ float ToDamping(float drag, float step)
 
 } // namespace
 
-BareWorld::BareWorld(const btDiscreteDynamicsWorld& game)
+StepCounter::StepCounter() : _world(Engine::Simulation::Get().world)
+{
+    _world.setInternalTickCallback(
+        [](btDynamicsWorld* stepped, btScalar /*seconds*/) {
+            static_cast<StepCounter*>(stepped->getWorldUserInfo())->_began = std::chrono::steady_clock::now();
+        },
+        this, true);
+    _world.setInternalTickCallback(
+        [](btDynamicsWorld* stepped, btScalar length) {
+            auto& counter = *static_cast<StepCounter*>(stepped->getWorldUserInfo());
+            ++counter.steps;
+            counter.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - counter._began).count();
+            counter.lengths.push_back(length);
+        },
+        this, false);
+}
+
+StepCounter::~StepCounter()
+{
+    _world.setInternalTickCallback(nullptr, nullptr, true);
+    _world.setInternalTickCallback(nullptr);
+}
+
+BareWorld::BareWorld()
     : _broadphase({-WorldReach, -WorldReach, -WorldReach}, {WorldReach, WorldReach, WorldReach}, MostSolids, nullptr,
                   true)
 {
+    const btDiscreteDynamicsWorld& game = Engine::Simulation::Get().world;
     // The game applies gravity itself, as a change of speed before each step; here Bullet does.
     _world.setGravity({0, -Gravity, 0});
     _world.getSolverInfo() = const_cast<btDiscreteDynamicsWorld&>(game).getSolverInfo();
@@ -132,12 +156,9 @@ void BareWorld::PullToPlane(btDynamicsWorld* world, btScalar seconds)
     }
 }
 
-int BareWorld::CountAwake() const
+Engine::PhysicsCounts BareWorld::Count() const
 {
-    int awake = 0;
-    for (const auto& body : _bodies)
-        awake += body->getInvMass() > 0 && body->isActive() ? 1 : 0;
-    return awake;
+    return Engine::CountWorld(_world);
 }
 
 } // namespace Bench

@@ -1,28 +1,46 @@
 #pragma once
 
+#include "Engine/Physics/Physics.h"
+
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 namespace Bench {
+
+/// Bullet's own count of the steps that the game's world takes, whatever the clock does with slow motion, and the time
+/// they take.
+class StepCounter {
+public:
+    StepCounter();
+    ~StepCounter();
+    StepCounter(const StepCounter&) = delete;
+    StepCounter& operator=(const StepCounter&) = delete;
+
+    int steps = 0;
+    double seconds = 0;         ///< Within Bullet's steps: the solver and the collisions.
+    std::vector<float> lengths; ///< Of each step, in seconds of game time.
+
+private:
+    btDiscreteDynamicsWorld& _world;
+    std::chrono::steady_clock::time_point _began;
+};
 
 /// A plain Bullet world holding copies of the game's bodies and joints as they are now: the same shapes, masses,
 /// places, speeds, layers, sleep and solver settings, and the same gravity, drag and pull to the plane of play, with
 /// none of the game around it.
 class BareWorld {
 public:
-    explicit BareWorld(const btDiscreteDynamicsWorld& game);
+    BareWorld();
     ~BareWorld();
     BareWorld(const BareWorld&) = delete;
     BareWorld& operator=(const BareWorld&) = delete;
 
     /// Slow motion shortens the game's steps, so each is given its length.
     void Step(float seconds);
-    int CountBodies() const { return _world.getNumCollisionObjects(); }
-    int CountJoints() const { return _world.getNumConstraints(); }
-    int CountAwake() const;
-    btDiscreteDynamicsWorld& GetWorld() { return _world; }
+    Engine::PhysicsCounts Count() const;
 
 private:
     /// What the game does to a body before each step, Bullet's damping aside.

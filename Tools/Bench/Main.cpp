@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Physics/Simulation.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Input.h"
 #include "Scripts/Managers/BgManager.h"
 #include "Scripts/Managers/GameManager.h"
@@ -116,67 +116,21 @@ std::unique_ptr<Testing::Arena> KillCrowd(int dead)
     return arena;
 }
 
-/// Bullet's own count of the steps it takes, whatever the clock does with slow motion, and the time they take.
-struct StepCounter {
-    explicit StepCounter(btDiscreteDynamicsWorld& world) : _world(world)
-    {
-        _world.setInternalTickCallback(
-            [](btDynamicsWorld* stepped, btScalar /*seconds*/) {
-                static_cast<StepCounter*>(stepped->getWorldUserInfo())->_began = std::chrono::steady_clock::now();
-            },
-            this, true);
-        _world.setInternalTickCallback(
-            [](btDynamicsWorld* stepped, btScalar length) {
-                auto& counter = *static_cast<StepCounter*>(stepped->getWorldUserInfo());
-                ++counter.steps;
-                counter.seconds += Seconds(counter._began);
-                counter.lengths.push_back(length);
-            },
-            this, false);
-    }
-    ~StepCounter()
-    {
-        _world.setInternalTickCallback(nullptr, nullptr, true);
-        _world.setInternalTickCallback(nullptr);
-    }
-    StepCounter(const StepCounter&) = delete;
-    StepCounter& operator=(const StepCounter&) = delete;
-
-    int steps = 0;
-    double seconds = 0;         ///< Within Bullet's steps: the solver and the collisions.
-    std::vector<float> lengths; ///< Of each step, in seconds of game time.
-
-private:
-    btDiscreteDynamicsWorld& _world;
-    std::chrono::steady_clock::time_point _began;
-};
-
-/// The pairs of colliders near enough to be looked at closely, and the points at which they touch.
-void CountContacts(benchmark::State& state, btCollisionWorld& world)
+/// What the world holds, as the benchmark's counters.
+void CountBodies(benchmark::State& state, const PhysicsCounts& counts)
 {
-    btDispatcher& dispatcher = *world.getDispatcher();
-    int points = 0;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
-        points += dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
-    state.counters["contacts"] = dispatcher.getNumManifolds();
-    state.counters["points"] = points;
-}
-
-int CountAwakeBodies()
-{
-    int awake = 0;
-    const btCollisionObjectArray& objects = Simulation::Get().world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i)
-        awake += objects[i]->isStaticOrKinematicObject() || !objects[i]->isActive() ? 0 : 1;
-    return awake;
+    state.counters["awakeAtEnd"] = counts.awake;
+    state.counters["joints"] = counts.joints;
+    state.counters["contacts"] = counts.contacts;
+    state.counters["points"] = counts.points;
 }
 
 void GameFrames(benchmark::State& state)
 {
     const int dead = int(state.range(0));
     const std::unique_ptr<Testing::Arena> arena = KillCrowd(dead);
-    const StepCounter counter(Simulation::Get().world);
-    const int awakeAtStart = CountAwakeBodies();
+    const StepCounter counter;
+    const int awakeAtStart = Physics::Get().Count().awake;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         arena->GetGame().RunFrames(1);
@@ -186,22 +140,20 @@ void GameFrames(benchmark::State& state)
     state.counters["usInBullet"] = counter.seconds * 1e6 / counter.steps;
     state.counters["timeScale"] = Clock::Get().GetTimeScale();
     state.counters["awake"] = awakeAtStart;
-    state.counters["awakeAtEnd"] = CountAwakeBodies();
-    state.counters["joints"] = Simulation::Get().world.getNumConstraints();
-    CountContacts(state, Simulation::Get().world);
+    CountBodies(state, Physics::Get().Count());
 }
 
 void BulletSteps(benchmark::State& state)
 {
     const int dead = int(state.range(0));
     const std::unique_ptr<Testing::Arena> arena = KillCrowd(dead);
-    BareWorld bare(Simulation::Get().world);
-    const int awakeAtStart = bare.CountAwake();
+    BareWorld bare;
+    const int awakeAtStart = bare.Count().awake;
     // The slow motion of the kill ends within the frames, and the steps lengthen: the game goes on without being
     // timed to tell the bare world how long each of its steps is.
     std::vector<float> lengths;
     {
-        const StepCounter counter(Simulation::Get().world);
+        const StepCounter counter;
         arena->GetGame().RunFrames(options.frames);
         lengths = counter.lengths;
     }
@@ -212,10 +164,8 @@ void BulletSteps(benchmark::State& state)
         bare.Step(step);
         state.SetIterationTime(Seconds(begin));
     }
-    CountContacts(state, bare.GetWorld());
     state.counters["awake"] = awakeAtStart;
-    state.counters["awakeAtEnd"] = bare.CountAwake();
-    state.counters["joints"] = bare.CountJoints();
+    CountBodies(state, bare.Count());
 }
 
 // Drawing ----------------------------------------------------------------------------------------------------------

@@ -1,0 +1,4 @@
+#include <SDL.h>
+#include <fmt/core.h>
+#include <glm/glm.hpp>
+#include <yaml-cpp/yaml.h>

@@ -1,0 +1,1 @@
+#include "Engine/Graphics/Gl/Cache.h"

@@ -1,0 +1,3 @@
+#include "Engine/Physics/Simulation.h"
+
+#include <btBulletDynamicsCommon.h>

@@ -1,0 +1,141 @@
+# Fails when a file includes a header that its folder may not: a library's header outside the folders that wrap it,
+# or an engine header that holds such a header (the Bullet side of physics, say) outside its own engine folder. The
+# layers' order, App over Scripts over Services over Engine, is kept by their include roots rather than here.
+#
+#   cmake -D ROOT=<the source tree> -P Tools/Includes.cmake
+#
+# It reads App, Engine, Scripts, Services, Tests and Tools below ROOT, and names every refused include with its file
+# and line.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT ROOT)
+    message(FATAL_ERROR "Give the source tree as -D ROOT=...")
+endif()
+
+# A library's headers, as a pattern of the included name, and the folders that may include them. GLM, fmt and the
+# standard library go anywhere.
+set(libraries
+    "^SDL\\.h$"                               "Engine/Media Engine/Platform"
+    "^SDL_image\\.h$"                         "Engine/Graphics"
+    "^SDL_mixer\\.h$"                         "Engine/Media"
+    "^SDL_ttf\\.h$"                           "Engine/Ui"
+    "^SDL_"                                   "Engine/Platform"
+    "^GLES[0-9]*/|^EGL/"                      "Engine/Graphics Tools/Bench"
+    "^(bt[A-Za-z]*|Bullet[A-Za-z]*/.*)\\.h$"  "Engine/Physics Tools/Bench"
+    "^(theora|ogg)/"                          "Engine/Media"
+    "^yaml-cpp/"                              "Engine/Loading"
+    "^spdlog/"                                "Engine/Core"
+    "^nlohmann/"                              "Engine/Core Services Tests Tools"
+    "^CLI/"                                   "App Tools/Driver"
+    "^(gtest|gmock)/"                         "Tests"
+    "^benchmark/"                             "Tools/Bench")
+
+# An engine header that holds a library's header, and a file outside its folder that may still include it, as
+# "header|file".
+set(excepted
+    # The benchmark's bare world is a copy of the game's Bullet world, stepped without the game.
+    "Engine/Physics/Simulation.h|Tools/Bench/BareWorld.cpp"
+    # The budget's test runs the real cache on a real surface.
+    "Engine/Graphics/Gl/TextureCache.h|Tests/Engine/TextureCacheTest.cpp")
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} LIST_DIRECTORIES false
+     ${ROOT}/App/* ${ROOT}/Engine/* ${ROOT}/Scripts/* ${ROOT}/Services/* ${ROOT}/Tests/* ${ROOT}/Tools/*)
+list(FILTER files INCLUDE REGEX "\\.(cpp|h)$")
+# The samples of refused includes, which the tests give to this check on purpose.
+list(FILTER files EXCLUDE REGEX "^Tests/Includes/")
+
+# Whether `file` lies in one of `folders`, a list separated by spaces.
+function(is_within result file folders)
+    string(REPLACE " " ";" folders "${folders}")
+    foreach(folder IN LISTS folders)
+        string(FIND "${file}" "${folder}/" at)
+        if(at EQUAL 0)
+            set(${result} TRUE PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
+# The folders that may include a library's header, or nothing for a header of no listed library.
+function(find_library_folders result header)
+    set(${result} "" PARENT_SCOPE)
+    list(LENGTH libraries count)
+    math(EXPR last "${count} - 1")
+    foreach(at RANGE 0 ${last} 2)
+        list(GET libraries ${at} pattern)
+        if(header MATCHES "${pattern}")
+            math(EXPR next "${at} + 1")
+            list(GET libraries ${next} folders)
+            set(${result} "${folders}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
+
+# Each file's includes, as "line:name", kept in includes_<file>.
+foreach(file IN LISTS files)
+    file(STRINGS ${ROOT}/${file} lines)
+    set(found "")
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+            list(APPEND found "${number}:${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    set(includes_${file} "${found}")
+endforeach()
+
+# An engine header is private to its engine folder when it holds a library's header, or another private header.
+set(private "")
+set(changed TRUE)
+while(changed)
+    set(changed FALSE)
+    foreach(file IN LISTS files)
+        if(NOT file MATCHES "^(Engine/[^/]+)/.*\\.h$" OR file IN_LIST private)
+            continue()
+        endif()
+        foreach(include IN LISTS includes_${file})
+            string(REGEX REPLACE "^[0-9]+:" "" header "${include}")
+            find_library_folders(folders "${header}")
+            if(folders OR header IN_LIST private)
+                list(APPEND private ${file})
+                set(changed TRUE)
+                break()
+            endif()
+        endforeach()
+    endforeach()
+endwhile()
+
+set(refused "")
+foreach(file IN LISTS files)
+    foreach(include IN LISTS includes_${file})
+        string(REGEX MATCH "^[0-9]+" line "${include}")
+        string(REGEX REPLACE "^[0-9]+:" "" header "${include}")
+        find_library_folders(folders "${header}")
+        if(folders)
+            is_within(allowed ${file} "${folders}")
+            if(NOT allowed)
+                list(APPEND refused "${file}:${line}: ${header} is for ${folders} alone")
+            endif()
+        elseif(header IN_LIST private)
+            string(REGEX MATCH "^Engine/[^/]+" folder "${header}")
+            is_within(allowed ${file} "${folder}")
+            if(NOT allowed AND "${header}|${file}" IN_LIST excepted)
+                set(allowed TRUE)
+            endif()
+            if(NOT allowed)
+                list(APPEND refused "${file}:${line}: ${header} holds a library's header, and is for ${folder} alone")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+if(refused)
+    list(JOIN refused "\n" message)
+    message(NOTICE "${message}")
+    list(LENGTH refused count)
+    message(FATAL_ERROR "${count} includes that their folders may not have")
+endif()
