@@ -19,9 +19,7 @@ namespace {
 template <class T>
 void RunAll(void (T::*step)())
 {
-    // By index, because a step may switch components on or off.
-    for (std::size_t i = 0; i < T::All().size(); ++i)
-        (T::All()[i]->*step)();
+    T::ForEach([step](T& each) { (each.*step)(); });
 }
 
 } // namespace
