@@ -20,6 +20,7 @@ public:
 
 private:
     friend class Sequence;
+    friend class Tween;
 
     static void Resume(Sequence& sequence);
     void FreeEnded();

@@ -1,6 +1,9 @@
 #include "Engine/Timing/Tween.h"
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Timing/Scheduler.h"
+
+#include <utility>
 
 namespace Engine {
 
@@ -29,9 +32,26 @@ Tween& Tween::OnComplete(std::function<void()> action)
     return *this;
 }
 
+void Tween::Kill()
+{
+    _ended = true;
+    if (Sequence* waiting = _awaitedBy.Get())
+        waiting->Stop();
+}
+
+void Tween::AwaitedBy(Sequence& sequence)
+{
+    if (_ended) {
+        sequence.Stop();
+        return;
+    }
+    _awaitedBy = &sequence;
+    _isAwaited = true;
+}
+
 void Tween::Advance()
 {
-    if (!_target)
+    if (!_target || (_isAwaited && (!_awaitedBy || _awaitedBy->HasEnded())))
         Kill();
     if (_ended)
         return;
@@ -40,8 +60,13 @@ void Tween::Advance()
     _ended = elapsed >= _seconds;
     if (_apply)
         _apply(_ended ? 1 : Evaluate(_ease, elapsed / _seconds));
-    if (_ended && _onComplete)
+    if (!_ended)
+        return;
+    _completed = true;
+    if (_onComplete)
         _onComplete();
+    if (Sequence* waiting = std::exchange(_awaitedBy, {}).Get(); waiting && !waiting->HasEnded())
+        Scheduler::Resume(*waiting);
 }
 
 void Tweens::Update()

@@ -1,7 +1,12 @@
 #include "Engine/Timing/Task.h"
+#include "Engine/Timing/Tween.h"
 #include "Tests/Engine/EngineFixture.h"
 
+#include <gmock/gmock.h>
+
 using namespace Engine;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace EngineTests {
 namespace {
@@ -75,6 +80,18 @@ public:
     {
         co_await other;
         after = true;
+    }
+
+    /// Slides `value` from 0 to 1 over a second, and notes what comes after.
+    Routine AwaitSlide(const Object& target, float& value, std::vector<std::string>& notes, Ref<Tween>& slide)
+    {
+        Tween& tween = Tween::Between(target, 0.0f, 1.0f, 1, [&value](float now) { value = now; });
+        tween.OnComplete([&notes] { notes.emplace_back("complete"); });
+        slide = &tween;
+        co_await tween;
+        notes.push_back(value == 1 ? "after, at the end" : "after, short of the end");
+        co_await NextFrame();
+        notes.emplace_back("a frame later");
     }
 
     RoutineHandle self;
@@ -264,6 +281,51 @@ TEST_F(Timing, ATweenEasesOutQuadUnlessToldOtherwise)
         EXPECT_NEAR(value, halfway, 1e-4f);
         RunFrames(30);
         EXPECT_EQ(value, 1);
+    }
+}
+
+TEST_F(Timing, ARoutineThatAwaitsATweenGoesOnInTheFrameThatItCompletes)
+{
+    Clockwork& clockwork = MakeClockwork();
+    float value = 0;
+    std::vector<std::string> notes;
+    Ref<Tween> slide;
+    clockwork.StartRoutine(clockwork.AwaitSlide(clockwork.GetObject(), value, notes, slide));
+    CountFramesUntil([&] { return value == 1; });
+    EXPECT_THAT(notes, ElementsAre("complete", "after, at the end"));
+    RunFrames(1);
+    EXPECT_THAT(notes, ElementsAre("complete", "after, at the end", "a frame later"));
+}
+
+TEST_F(Timing, ARoutineAndTheTweenItAwaitsEndTogether)
+{
+    struct Case {
+        const char* how;
+        void (*end)(Clockwork& clockwork, RoutineHandle& handle, Tween& slide, std::unique_ptr<Object>& target);
+    };
+    const Case cases[] = {
+        {"the routine stopped", [](Clockwork&, RoutineHandle& handle, Tween&, auto&) { handle.Stop(); }},
+        {"its object off", [](Clockwork& clockwork, auto&, Tween&, auto&) { clockwork.GetObject().SetActive(false); }},
+        {"the tween killed", [](Clockwork&, auto&, Tween& slide, auto&) { slide.Kill(); }},
+        {"the tween's target gone", [](Clockwork&, auto&, Tween&, auto& target) { target.reset(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.how);
+        Clockwork& clockwork = MakeClockwork();
+        auto target = std::make_unique<Object>();
+        float value = 0;
+        std::vector<std::string> notes;
+        Ref<Tween> slide;
+        RoutineHandle handle = clockwork.StartRoutine(clockwork.AwaitSlide(*target, value, notes, slide));
+        RunFrames(30);
+        const float reached = value;
+        EXPECT_GT(reached, 0);
+
+        each.end(clockwork, handle, *slide, target);
+        RunFrames(60);
+        EXPECT_EQ(value, reached);
+        EXPECT_THAT(notes, IsEmpty());
+        EXPECT_FALSE(handle.IsRunning());
     }
 }
 

@@ -139,10 +139,8 @@ Task Boss::MoveToNewPoint(float delay)
     Object* body = &enemy->GetObject();
     Tween& move = Tween::Between(*body, body->GetPosition(), movePositions[currentPositionIndex], TeleportTime,
                                  [body](const Vec3& position) { body->SetPosition(position); });
-    move.SetEase(Ease::InQuad).OnComplete([boss = Ref<Boss>(this)] {
-        if (boss)
-            boss->Arrive();
-    });
+    co_await move.SetEase(Ease::InQuad);
+    Arrive();
 }
 
 void Boss::Arrive()

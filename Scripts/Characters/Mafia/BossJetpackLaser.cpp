@@ -72,7 +72,6 @@ void BossJetpackLaser::OnStart()
 {
     // The first cycle waits for the content to call `Attack`, at the start of the attempt.
     Enemy::OnStart();
-    _tokenSource.emplace();
     PlayJetpackSfx();
 }
 
@@ -88,36 +87,30 @@ void BossJetpackLaser::StopForGood()
 
 Routine BossJetpackLaser::DoAttack()
 {
-    if (isDead)
-        co_return;
-    co_await Seconds(StartPause);
-    _boss->RunCountDown(attackDelayTime);
-    co_await Seconds(std::max(attackDelayTime - AimTime, 0.0f));
-    ChangeAnimationState(NameOf(AnimationType::Aim), UsualTransition);
-    co_await Seconds(AimTime);
-    ChangeAnimationState(NameOf(AnimationType::Shoot), UsualTransition);
-    _targetPosition = GetTarget();
-    Flip(_targetPosition->x <= GetObject().GetPosition().x);
-    co_await Seconds(ShootPause);
-    SetBeam(true);
-    FlyTo(*_targetPosition, [this] { OnMoveComplete(); });
-}
-
-Task BossJetpackLaser::OnMoveComplete()
-{
-    co_await Delay(BeamAfter);
-    if (isDead)
-        co_return;
-    SetBeam(false);
-    ChangeAnimationState(NameOf(AnimationType::Idle), RestTransition);
-    co_await Delay(RestTime);
-    ChangeAnimationState(NameOf(AnimationType::Move), UsualTransition);
-    const Vec3 home = _boss->GetCurrentMovePosition();
-    Flip(home.x <= GetObject().GetPosition().x);
-    FlyTo(home, [this] {
+    while (!isDead) {
+        co_await Seconds(StartPause);
+        _boss->RunCountDown(attackDelayTime);
+        co_await Seconds(std::max(attackDelayTime - AimTime, 0.0f));
+        ChangeAnimationState(NameOf(AnimationType::Aim), UsualTransition);
+        co_await Seconds(AimTime);
+        ChangeAnimationState(NameOf(AnimationType::Shoot), UsualTransition);
+        _targetPosition = GetTarget();
+        Flip(_targetPosition->x <= GetObject().GetPosition().x);
+        co_await Seconds(ShootPause);
+        SetBeam(true);
+        co_await FlyTo(*_targetPosition);
+        co_await Seconds(BeamAfter);
+        if (isDead)
+            co_return;
+        SetBeam(false);
         ChangeAnimationState(NameOf(AnimationType::Idle), RestTransition);
-        Attack();
-    });
+        co_await Seconds(RestTime);
+        ChangeAnimationState(NameOf(AnimationType::Move), UsualTransition);
+        const Vec3 home = _boss->GetCurrentMovePosition();
+        Flip(home.x <= GetObject().GetPosition().x);
+        co_await FlyTo(home);
+        ChangeAnimationState(NameOf(AnimationType::Idle), RestTransition);
+    }
 }
 
 Vec3 BossJetpackLaser::GetTarget() const
@@ -134,28 +127,17 @@ float BossJetpackLaser::GetMoveTime(const Vec3& pos) const
     return glm::distance(GetObject().GetPosition(), pos) / speed;
 }
 
-Wait BossJetpackLaser::Delay(float time) const
-{
-    return Seconds(time).Unless(_tokenSource->GetToken());
-}
-
 void BossJetpackLaser::CancelAttack()
 {
+    // The flight that the cycle awaits stops with it.
     _attackCoroutine.Stop();
-    if (_moveTweener)
-        _moveTweener->Kill();
-    _moveTweener = nullptr;
-    if (_tokenSource)
-        _tokenSource->Cancel();
-    _tokenSource.emplace();
 }
 
-void BossJetpackLaser::FlyTo(const Vec3& pos, std::function<void()> arrived)
+Tween& BossJetpackLaser::FlyTo(const Vec3& pos)
 {
-    _moveTweener = &Tween::Between(*this, GetObject().GetPosition(), pos, GetMoveTime(pos),
-                                   [this](const Vec3& at) { GetObject().SetPosition(at); })
-                        .SetEase(Ease::Linear)
-                        .OnComplete(std::move(arrived));
+    return Tween::Between(*this, GetObject().GetPosition(), pos, GetMoveTime(pos),
+                          [this](const Vec3& at) { GetObject().SetPosition(at); })
+        .SetEase(Ease::Linear);
 }
 
 void BossJetpackLaser::SetBeam(bool on)

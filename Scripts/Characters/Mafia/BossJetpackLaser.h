@@ -3,8 +3,6 @@
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Media/AudioSource.h"
 #include "Engine/Scene/Variable.h"
-#include "Engine/Timing/Cancellation.h"
-#include "Engine/Timing/Task.h"
 #include "Engine/Timing/Tween.h"
 #include "Scripts/Characters/Enemy.h"
 #include "Scripts/Characters/EnemyProperties/IBoss.h"
@@ -66,20 +64,16 @@ protected:
 
 private:
     Engine::Routine DoAttack();
-    Engine::Task OnMoveComplete();
     Engine::Vec3 GetTarget() const;
     float GetMoveTime(const Engine::Vec3& pos) const;
-    Engine::Wait Delay(float time) const;
     void CancelAttack();
-    void FlyTo(const Engine::Vec3& pos, std::function<void()> arrived);
+    Engine::Tween& FlyTo(const Engine::Vec3& pos);
     void SetBeam(bool on);
     void CheckParts() const;
 
     Engine::Ref<Engine::AudioSource> _audioSource;
     Engine::Ref<EnemyProperties::Boss> _boss;
     std::optional<Engine::Vec3> _targetPosition;
-    Engine::Ref<Engine::Tween> _moveTweener;
-    std::optional<Engine::CancellationSource> _tokenSource;
     Engine::RoutineHandle _attackCoroutine;
     bool _beamOn = false;
 };
