@@ -1,0 +1,204 @@
+#include "Engine/Physics/Physics.h"
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Scene/World.h"
+#include "Tests/Engine/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+using namespace Engine;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAreArray;
+
+namespace EngineTests {
+namespace {
+
+/// Notes the notices that its object's colliders are given.
+class Notices final : public Component {
+public:
+    std::vector<std::string> entered;
+    std::vector<ContactPoint> points; ///< Of the first collision.
+
+private:
+    void OnTriggerEnter(Collider& other) override { entered.push_back(other.GetObject().GetName()); }
+    void OnCollisionEnter(const Collision& collision) override
+    {
+        entered.push_back(collision.other.GetObject().GetName());
+        if (points.empty())
+            points.assign(collision.points.begin(), collision.points.end());
+    }
+};
+
+class Physics : public EngineTest {
+protected:
+    Physics()
+    {
+        Write("Layers", R"(
+type: LayerTable
+layers: [Default, Wall, Body, Zone]
+block:
+  - [Wall, Body]
+notice:
+  - [Zone, Body]
+  - [Zone, Zone]
+)");
+        Write("Wall", "name: Wall\nlayer: Wall\ncomponents: [BoxCollider]\n");
+        Write("Zone", "name: Zone\nlayer: Zone\ncomponents: [BoxCollider: {trigger: true}]\n");
+        Write("Ball", "name: Ball\nlayer: Body\ncomponents: [SphereCollider: {radius: 0.25}, RigidBody]\n");
+        Write("Post", "name: Post\nlayer: Body\ncomponents: [SphereCollider: {radius: 0.25}]\n");
+        Write("Cart", "name: Cart\nlayer: Body\ncomponents: [SphereCollider: {radius: 0.25}, "
+                      "RigidBody: {kinematic: true}]\n");
+        Write("Floor", "name: Floor\nlayer: Wall\ncomponents: [BoxCollider: {from: [-5, -1], to: [5, 0]}]\n");
+        Start();
+    }
+
+    /// A placed template, renamed, at `at`, with a `Notices` of its own.
+    Object& Put(const std::string& templateName, const std::string& name, const Vec3& at)
+    {
+        Object& object = Place(templateName);
+        object.SetName(name);
+        object.SetPosition(at);
+        object.AddComponent<Notices>();
+        return object;
+    }
+
+    static std::vector<std::string>& EnteredOf(Object& object) { return object.GetComponent<Notices>()->entered; }
+};
+
+TEST_F(Physics, ARayIgnoresTriggersAndTheColliderThatItStartsIn)
+{
+    Put("Wall", "Around", {0, 0, 0});
+    Put("Zone", "Zone", {3, 0, 0});
+    Put("Wall", "Far", {6, 0, 0});
+    RunFrames(1);
+
+    const auto hit = Engine::Physics::Raycast({0, 0, 0}, {1, 0, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->GetObject().GetName(), "Far");
+    EXPECT_NEAR(hit->point.x, 5.5f, 1e-3f);
+    EXPECT_NEAR(hit->distance, 5.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.x, -1, 1e-3f);
+
+    // Nor does it find what lies on a layer that it does not look at, or behind it.
+    EXPECT_FALSE(Engine::Physics::Raycast({0, 0, 0}, {1, 0, 0}, LayerTable::Get().GetMask({"Body"})));
+    EXPECT_FALSE(Engine::Physics::Raycast({7, 0, 0}, {1, 0, 0}));
+}
+
+TEST_F(Physics, ASphereOverlapFindsTriggersAndSolidsAlike)
+{
+    Put("Zone", "Zone", {0, 0, 0});
+    Put("Wall", "Wall", {2, 0, 0});
+    Put("Post", "Post", {4, 0, 0});
+    RunFrames(1);
+
+    struct Case {
+        Vec3 center;
+        float radius;
+        LayerMask layers;
+        std::vector<std::string> found;
+    };
+    const LayerMask walls = LayerTable::Get().GetMask({"Wall"});
+    const std::vector<Case> cases{
+        {{0, 0, 0}, 0.1f, AllLayers, {"Zone"}}, {{1, 0, 0}, 0.6f, AllLayers, {"Zone", "Wall"}},
+        {{1, 0, 0}, 0.6f, walls, {"Wall"}},     {{3, 0, 0}, 0.8f, AllLayers, {"Wall", "Post"}},
+        {{3, 0, 0}, 0.1f, AllLayers, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("at {} within {}", each.center.x, each.radius));
+        std::array<Collider*, 4> found{};
+        const std::size_t count = Engine::Physics::OverlapSphere(each.center, each.radius, each.layers, found);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < count; ++i)
+            names.push_back(found[i]->GetObject().GetName());
+        EXPECT_THAT(names, UnorderedElementsAreArray(each.found));
+    }
+}
+
+TEST_F(Physics, ATriggerNoticesTriggersKinematicBodiesAndCollidersMovedByTheirTransform)
+{
+    struct Case {
+        const char* visitor;
+        const char* templateName;
+    };
+    const Case cases[] = {{"another trigger", "Zone"}, {"a kinematic body", "Cart"}, {"a bare collider", "Post"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.visitor);
+        Object& zone = Put("Zone", "Zone", {0, 0, 0});
+        Object& visitor = Put(each.templateName, each.visitor, {4, 0, 0});
+        RunFrames(5);
+        EXPECT_THAT(EnteredOf(zone), IsEmpty());
+
+        visitor.SetPosition({0.2f, 0, 0});
+        RunFrames(5);
+        EXPECT_THAT(EnteredOf(zone), ElementsAre(each.visitor));
+        EXPECT_THAT(EnteredOf(visitor), ElementsAre("Zone"));
+
+        zone.Destroy();
+        visitor.Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(Physics, ATriggerThatGrowsNoticesWhatItReaches)
+{
+    Object& zone = Put("Zone", "Zone", {0, 0, 0});
+    Object& post = Put("Post", "Post", {2, 0, 0});
+    RunFrames(5);
+    EXPECT_THAT(EnteredOf(zone), IsEmpty());
+    zone.SetLocalScale(Vec3{3.6f});
+    RunFrames(5);
+    EXPECT_THAT(EnteredOf(zone), ElementsAre("Post"));
+    EXPECT_THAT(EnteredOf(post), ElementsAre("Zone"));
+}
+
+TEST_F(Physics, AContactPointLiesOnTheOtherCollidersSurface)
+{
+    Object& floor = Put("Floor", "Floor", {0, 0, 0});
+    Object& ball = Put("Ball", "Ball", {0.3f, 1, 0});
+    CountFramesUntil([&] { return !EnteredOf(ball).empty(); }, 120);
+    ASSERT_THAT(EnteredOf(ball), ElementsAre("Floor"));
+
+    // The ball sees points on the floor's top, facing up; the floor sees points on the ball, facing out of it. The two
+    // surfaces are still a few millimetres apart as they first touch.
+    const auto& onFloor = ball.GetComponent<Notices>()->points;
+    ASSERT_FALSE(onFloor.empty());
+    for (const ContactPoint& point : onFloor) {
+        EXPECT_NEAR(point.position.y, 0, 1e-3f);
+        EXPECT_NEAR(point.normal.y, 1, 1e-3f);
+    }
+    const auto& onBall = floor.GetComponent<Notices>()->points;
+    ASSERT_FALSE(onBall.empty());
+    for (const ContactPoint& point : onBall) {
+        EXPECT_NEAR(glm::distance(point.position, ball.GetPosition()), 0.25f, 1e-3f);
+        EXPECT_NEAR(point.normal.y, -1, 1e-3f);
+    }
+}
+
+TEST_F(Physics, ALooseBodyIsDrawnBackToThePlaneAndOthersNeverLeaveIt)
+{
+    Write("Sliding", "name: Sliding\nlayer: Body\ncomponents: [SphereCollider: {radius: 0.25}, "
+                     "RigidBody: {freedom: Planar, useGravity: false}]\n");
+    Write("Tumbling", "name: Tumbling\nlayer: Body\ncomponents: [SphereCollider: {radius: 0.25}, "
+                      "RigidBody: {useGravity: false}]\n");
+    Object& loose = Put("Tumbling", "Loose", {0, 0, 0});
+    Object& planar = Put("Sliding", "Planar", {0, 3, 0});
+    for (Object* object : {&loose, &planar})
+        object->GetComponent<RigidBody>()->SetVelocity({0, 0, 4});
+    float deepest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        deepest = std::max(deepest, std::abs(loose.GetPosition().z));
+        EXPECT_EQ(planar.GetPosition().z, 0);
+    }
+    // It strays a little way, under its speed, and settles within the free play of the plane.
+    EXPECT_GT(deepest, 0.15f);
+    EXPECT_LT(deepest, 1);
+    EXPECT_LT(std::abs(loose.GetPosition().z), 0.16f);
+    EXPECT_LT(std::abs(loose.GetComponent<RigidBody>()->GetVelocity().z), 0.1f);
+}
+
+} // namespace
+} // namespace EngineTests
