@@ -50,7 +50,7 @@ bool LogCapture::Has(Engine::Log::Level level, std::string_view part) const
         _lines, [&](const Line& line) { return line.level == level && line.text.find(part) != std::string::npos; });
 }
 
-EngineTest::EngineTest()
+EngineTest::EngineTest(Engine::PixelSize screen) : _headless(screen)
 {
     Journal().clear();
     Write("Layers", "type: LayerTable\nlayers: [Default, Wall]\ntags: [Player]\n");

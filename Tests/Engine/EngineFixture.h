@@ -70,7 +70,8 @@ class EngineTest : public ::testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60;
 
-    EngineTest();
+    /// On a phone's screen, unless told another.
+    explicit EngineTest(Engine::PixelSize screen = Testing::Headless::PhoneSize);
 
     /// A content file; a YAML one is named without its extension.
     void Write(const std::string& name, std::string_view text) const;
