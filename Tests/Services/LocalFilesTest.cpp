@@ -1,11 +1,14 @@
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Preferences.h"
 #include "Services/Analytics/LocalAnalytics.h"
 #include "Services/Providers.h"
 #include "Services/RemoteConfig/LocalRemoteConfig.h"
 #include "Tests/Services/ServiceRun.h"
+#include "Tests/Support/FullDisk.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -70,6 +73,86 @@ TEST_F(LocalFiles, TheEventFileStaysWithinItsBoundAndKeepsTheNewestWholeLines)
     EXPECT_EQ(lines.back()["parameters"]["level"], 499);
     for (std::size_t i = 1; i < lines.size(); ++i)
         EXPECT_EQ(lines[i]["parameters"]["level"], lines[i - 1]["parameters"]["level"].get<int>() + 1);
+}
+
+TEST_F(LocalFiles, AnEventThatTheDiskHasNoRoomForLeavesTheFileAsItWas)
+{
+    const std::filesystem::path file = DataFolder() / "analytics.jsonl";
+    LocalAnalytics(DataFolder()).LogEvent("before", {});
+    const std::string before = Engine::ReadFile(file);
+
+    // Room for a part of the next event, and a few more tries after it.
+    EXPECT_TRUE(Testing::OnAFullDisk(before.size() + 20, [&] {
+        LocalAnalytics analytics(DataFolder());
+        for (int i = 0; i < 3; ++i)
+            analytics.LogEvent("cut", {{"note", std::string(100, 'x')}});
+        return true;
+    }));
+    EXPECT_EQ(Engine::ReadFile(file), before);
+
+    LocalAnalytics analytics(DataFolder());
+    analytics.LogEvent("after", {});
+    std::vector<std::string> events;
+    for (const auto& line : ReadLines(file))
+        events.push_back(line["event"]);
+    EXPECT_THAT(events, ::testing::ElementsAre("before", "after"));
+}
+
+TEST_F(LocalFiles, APlayersFileThatIsNoOrdinaryFileIsNeitherReadNorWrittenNorWaitedOn)
+{
+    const std::filesystem::path outside = DataFolder() / "outside";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        bool eventsKept; ///< An ordinary file too large is cut down to the newest events.
+    };
+    for (const auto& [name, make, eventsKept] : {
+             Case{"a pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, false},
+             Case{"a link to a device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+                  false},
+             Case{"a link to a file",
+                  [&](const auto& file) {
+                      std::ofstream(outside) << R"({"minLevelShowAd": 9, "installationId": "x"})";
+                      std::filesystem::create_symlink(outside, file);
+                  },
+                  false},
+             Case{"a folder", [](const auto& file) { std::filesystem::create_directory(file); }, false},
+             Case{"larger than any such file",
+                  [](const auto& file) {
+                      std::ofstream(file)
+                          << "{\"minLevelShowAd\": 9" << std::string(Engine::PlayerFileLimit, ' ') << "}\n";
+                  },
+                  true},
+         }) {
+        SCOPED_TRACE(name);
+        EndRun();
+        for (const char* file : {"preferences.json", "remote-config.json", "analytics.jsonl", "outside"})
+            std::filesystem::remove_all(DataFolder() / file);
+        for (const char* file : {"preferences.json", "remote-config.json", "analytics.jsonl"})
+            make(DataFolder() / file);
+        const std::string outsideBefore = std::filesystem::exists(outside) ? Engine::ReadFile(outside) : "";
+
+        Run();
+        EXPECT_EQ(Engine::Preferences::Get().GetInt("minLevelShowAd", 4), 4);
+        EXPECT_THAT(WholeLog(), HasSubstr("preferences.json is damaged"));
+
+        LocalRemoteConfig config(DataFolder());
+        std::optional<FetchOutcome> done;
+        config.Fetch([&](FetchOutcome fetched) { done = fetched; });
+        RunFrames(1);
+        EXPECT_EQ(done, FetchOutcome::Failed);
+
+        LocalAnalytics analytics(DataFolder());
+        analytics.LogEvent("level_start", {});
+        if (eventsKept) {
+            EXPECT_EQ(ReadLines(analytics.GetFile()).size(), 1u);
+        } else {
+            EXPECT_THAT(WholeLog(), HasSubstr("analytics.jsonl is not kept"));
+        }
+        if (!outsideBefore.empty()) {
+            EXPECT_EQ(Engine::ReadFile(outside), outsideBefore);
+        }
+    }
 }
 
 TEST_F(LocalFiles, TheInstallationIdIsRandomAndMadeOnce)
