@@ -173,6 +173,31 @@ TEST_F(LocalFiles, TheInstallationIdIsRandomAndMadeOnce)
     EXPECT_NE(GetInstallationId(), first) << "another installation";
 }
 
+TEST_F(LocalFiles, AnInstallationIdIsTakenFromThePreferencesOnlyInTheFormTheGameMakes)
+{
+    const std::string made = "0123456789abcdef0123456789abcdef";
+    for (const auto& [stored, kept] : {
+             std::pair{"\"" + made + "\"", true},
+             {R"("0123456789ABCDEF0123456789abcdef")", false},
+             {R"("0123456789abcdef0123456789abcde")", false},
+             {R"("0123456789abcdef0123456789abcdef0")", false},
+             {R"("\"\u0000\u001b[2J6789abcdef0123456789abcdef")", false},
+             {R"("0123456789abcdef0123456789abcde\n")", false},
+             {"12345678901234567890123456789012", false},
+         }) {
+        SCOPED_TRACE(stored);
+        EndRun();
+        Write("preferences.json", "{\"installationId\": " + stored + "}");
+        Run();
+        const std::size_t warnings = LogLines(Engine::Log::Level::Warning).size();
+        const std::string id = GetInstallationId();
+        EXPECT_THAT(id, ::testing::MatchesRegex("[0-9a-f]{32}"));
+        EXPECT_EQ(id == made, kept);
+        EXPECT_EQ(GetInstallationId(), id);
+        EXPECT_EQ(LogLines(Engine::Log::Level::Warning).size(), warnings + (kept ? 0 : 1)) << "said once";
+    }
+}
+
 TEST_F(LocalFiles, RemoteConfigurationComesFromItsFileWhenThereIsOne)
 {
     struct Case {
