@@ -11,8 +11,8 @@
 namespace Services {
 
 LocalAnalytics::LocalAnalytics(const std::filesystem::path& folder, std::uintmax_t maxBytes,
-                               const std::string& fileName)
-    : _file(folder / fileName), _maxBytes(maxBytes)
+                               const std::string& fileName, std::uintmax_t keptFree)
+    : _file(folder / fileName), _maxBytes(maxBytes), _keptFree(keptFree)
 {
     Engine::ClearDraft(_file);
 }
@@ -40,6 +40,10 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Paramet
         return;
 
     try {
+        // Events are worth less than progress: on a disk that fills up, the last of the room is the save's.
+        std::error_code unknown;
+        if (std::filesystem::space(_file.parent_path(), unknown).available < _keptFree && !unknown)
+            throw std::runtime_error("the disk is nearly full, and what room there is is kept for the save");
         if (!_endChecked) {
             DropUnfinishedLine();
             _endChecked = true;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 using namespace Services;
@@ -96,6 +97,15 @@ TEST_F(LocalFiles, AnEventThatTheDiskHasNoRoomForLeavesTheFileAsItWas)
     for (const auto& line : ReadLines(file))
         events.push_back(line["event"]);
     EXPECT_THAT(events, ::testing::ElementsAre("before", "after"));
+
+    // Where less is free than events leave to the save, they wait for room.
+    LocalAnalytics nearlyFull(DataFolder(), LocalAnalytics::MaxBytes, "analytics.jsonl",
+                              std::numeric_limits<std::uintmax_t>::max());
+    nearlyFull.LogEvent("none", {});
+    nearlyFull.LogEvent("none", {});
+    EXPECT_EQ(ReadLines(file).size(), 2u);
+    EXPECT_EQ(LogLines(Engine::Log::Level::Error).size(), 1u) << WholeLog();
+    EXPECT_THAT(WholeLog(), HasSubstr("kept for the save"));
 }
 
 TEST_F(LocalFiles, APlayersFileThatIsNoOrdinaryFileIsNeitherReadNorWrittenNorWaitedOn)
