@@ -101,7 +101,7 @@ std::string Describe(const std::filesystem::path& path)
 
 TEST_F(SavedGames, ADamagedRecordIsSetAsideAndTheLastGoodOneIsLoaded)
 {
-    const auto text = [](std::string written) {
+    const auto text = [](const std::string& written) {
         return [written](const std::filesystem::path& file) { std::ofstream(file) << written; };
     };
     const std::string whole = R"({"progress": {"Coins": 2, "Level": 3, "Skins": [1], "Music": true}})";

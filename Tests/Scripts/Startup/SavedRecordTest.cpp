@@ -192,10 +192,10 @@ TEST(SavedRecord, ARecordThatIsNotTheGamesOwnIsSetAsideAndTheSpareTakesItsPlace)
          Spare::Damaged, saved, false},
         {"a byte-order mark", write("\xEF\xBB\xBF" + SaveOf(whole)), Spare::Damaged, saved, false},
     };
-    for (const auto& [name, value] : whole) {
+    for (const auto& left : whole) {
         Fields fields = whole;
-        std::erase_if(fields, [&](const auto& field) { return field.first == name; });
-        cases.push_back({"no " + name, write(SaveOf(fields)), Spare::Good, saved, true});
+        std::erase_if(fields, [&](const auto& field) { return field.first == left.first; });
+        cases.push_back({"no " + left.first, write(SaveOf(fields)), Spare::Good, saved, true});
     }
 
     for (const Case& test : cases) {
