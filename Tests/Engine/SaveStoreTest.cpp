@@ -181,6 +181,26 @@ TEST_F(SavedGames, WithNoGoodRecordLeftANewGameStartsAndNoDamagedFileIsOverwritt
     EXPECT_EQ(Load(), Progress{});
 }
 
+TEST_F(SavedGames, WithTheSaveGoneTheSpareTakesItsPlace)
+{
+    ASSERT_TRUE(Save(Played));
+    std::filesystem::remove(FileOf("save.json"));
+    {
+        LogCapture log;
+        EXPECT_EQ(Load(), Played);
+        ASSERT_EQ(log.GetLines().size(), 1u);
+        EXPECT_TRUE(log.Has(Level::Warning, "save.json is missing, so the game goes on from its spare"));
+    }
+    EXPECT_EQ(Read("save.json"), Read("save.spare.json"));
+
+    std::filesystem::remove(FileOf("save.json"));
+    Put("save.spare.json", "{");
+    LogCapture log;
+    EXPECT_EQ(Load(), std::nullopt);
+    EXPECT_TRUE(log.Has(Level::Error, "its spare is damaged"));
+    EXPECT_EQ(Read("save.spare.damaged-1.json"), "{");
+}
+
 TEST_F(SavedGames, ASaveThatFailsSaysSoAndLeavesTheEarlierRecordWhole)
 {
     for (const bool fullDisk : {false, true}) {
