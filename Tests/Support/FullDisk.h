@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 
 namespace Testing {
@@ -14,6 +15,8 @@ namespace Testing {
 /// point: the write that reaches it puts down what fits, and the next one fails. Gives what `act` gave.
 inline bool OnAFullDisk(std::uintmax_t bytes, const std::function<bool()>& act)
 {
+    // Or what the test printed so far is printed twice.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         // Otherwise the system stops the process rather than fail the write.
