@@ -85,7 +85,7 @@ void ObjectBuilder::ApplySettings(Object& object, FieldReader& keys)
 
     Pose pose = object.GetLocalPose();
     if (const Node* at = keys.Take("at"))
-        ReadValue(*at, pose.position, nullptr);
+        ReadPoint(*at, pose.position);
     if (const Node* rotation = keys.Take("rotation"))
         ReadValue(*rotation, pose.rotation, nullptr);
     if (const Node* scale = keys.Take("scale"))
