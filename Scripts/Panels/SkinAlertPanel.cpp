@@ -175,6 +175,7 @@ void SkinAlertPanel::CheckSkinImages() const
     if (!table)
         return;
     std::vector<std::string> ids;
+    ids.reserve(std::size_t(table->CountHeroSkins()));
     for (int i = 0; i < table->CountHeroSkins(); ++i)
         ids.push_back(std::to_string(table->GetHeroSkinByIndex(i)->id));
     for (const std::string& id : ids)
