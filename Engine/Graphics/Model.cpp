@@ -88,6 +88,18 @@ Model::Palette Model::GetPalette(const Material* material) const
     return palette;
 }
 
+void Model::CheckColors(const Material& material) const
+{
+    for (const auto& [name, color] : material.colors) {
+        if (paints.contains(name))
+            continue;
+        std::vector<std::string> names;
+        for (const auto& [paint, unused] : paints)
+            names.push_back(paint);
+        FailContent(Choice(fmt::format("a colour that the model paints, not \"{}\"", name), names));
+    }
+}
+
 void Model::Build()
 {
     for (const bool outlined : {true, false}) {

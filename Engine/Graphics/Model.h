@@ -32,6 +32,8 @@ public:
     const std::vector<std::string>& GetBones() const { return _bones; }
     /// Its paints, as `material` changes them if there is one.
     Palette GetPalette(const Material* material) const;
+    /// For a `Schema::AfterLoad` step: every colour that `material` names is one of the model's paints.
+    void CheckColors(const Material& material) const;
 
     const std::vector<Vertex>& GetVertices() const { return _vertices; }
     /// Three for each triangle. Those of the outlined shapes come first.

@@ -553,6 +553,19 @@ void AddRatioRows(const std::map<std::string, Collector::Result>& results)
                            "frame with none {:.0f} us",
                            perTen, perForty, time("Ragdolls/Game/0")));
     }
+    for (const auto& [phase, what] : {std::pair{"Build", "build"}, {"Clone", "clone"}}) {
+        const std::string name = fmt::format("Loading/{}/", phase);
+        if (!has(name + "100") || !has(name + "10000"))
+            continue;
+        const auto perObject = [&](const char* size) { return counter(name + size, "perObject") * 1e6; };
+        const double growth = perObject("10000") / perObject("100");
+        // Searching all that came before for each new component, as loading once did, made the build's 16. A level that
+        // outgrows the processor's caches still costs a few times more per object.
+        AddRow(fmt::format("cost per object of a level's {} at 10,000 objects over at 100", what),
+               fmt::format("{:.1f}", growth), "10", growth <= 10,
+               fmt::format("microseconds per object at 100, 1,000 and 10,000 objects: {:.2f}, {:.2f} and {:.2f}",
+                           perObject("100"), perObject("1000"), perObject("10000")));
+    }
     if (has("Draw/Level/") && has("Draw/TexturedPass/") && drawStage) {
         const double overQuad = time("Draw/Level/") / time("Draw/TexturedPass/");
         AddRow("drawing the busiest level over one textured pass", fmt::format("{:.1f}", overQuad), "12",
