@@ -35,8 +35,7 @@ namespace {
 constexpr std::size_t TraceLength = 80; ///< Moves kept for the report of a fault.
 constexpr std::size_t LogLength = 40;   ///< Lines of the game's log kept for it.
 constexpr int StateEvery = 30;          ///< Frames between the full checks of the state.
-constexpr int LastLevel = 42;           ///< The campaign's; the levels after it are drawn at random.
-constexpr int FurthestLevel = 50;       ///< Where a quit may come back, into the levels drawn at random.
+constexpr int DrawnLevels = 8;          ///< Past the campaign's, where a quit may come back: drawn at random.
 constexpr float PlayOnSeconds = 120;    ///< For each attempt of the last check.
 constexpr int PlayOnAttempts = 6;       ///< Before the last check gives up.
 constexpr int WaitSeconds = 60;         ///< At most, for something to press in the last check.
@@ -104,6 +103,8 @@ Monkey::Monkey(Options options)
       _ads(std::make_shared<Services::LocalAdNetwork::Conditions>()),
       _fps(_options.framesPerSecond.empty() ? 60 : _options.framesPerSecond.front())
 {
+    const std::vector<int> levels = Playtest::ListLevels(_options.settings.contentFolder);
+    _lastLevel = levels.empty() ? 1 : levels.back();
     _report.seed = _options.seed;
     Services::Providers::UseAds([ads = _ads] { return std::make_unique<Services::LocalAdNetwork>(ads); });
     Log::Redirect([this](Log::Level level, std::string_view line) { NoteLog(level, line); });
@@ -386,11 +387,12 @@ void Monkey::Quit()
                         : _options.framesPerSecond[std::size_t(Uniform(0, int(_options.framesPerSecond.size()) - 1))];
     // Mostly to a level it has not played yet.
     std::vector<int> unplayed;
-    for (int level = 1; level <= FurthestLevel; ++level) {
+    const int furthest = _lastLevel + DrawnLevels;
+    for (int level = 1; level <= furthest; ++level) {
         if (!_attempts.GetTally().levels.contains(level))
             unplayed.push_back(level);
     }
-    int level = Chance(0.3) ? 0 : Chance(0.8) ? Uniform(1, LastLevel) : Uniform(LastLevel + 1, FurthestLevel);
+    int level = Chance(0.3) ? 0 : Chance(0.8) ? Uniform(1, _lastLevel) : Uniform(_lastLevel + 1, furthest);
     if (level > 0 && !unplayed.empty() && Chance(0.7))
         level = unplayed[std::size_t(Uniform(0, int(unplayed.size()) - 1))];
     Note(level ? fmt::format("quit, and come back at level {} at {} fps", level, fps)

@@ -112,6 +112,7 @@ private:
     std::shared_ptr<Services::LocalAdNetwork::Conditions> _ads;
     std::optional<Playtest> _game;
     int _fps = 60;
+    int _lastLevel = 1;      ///< Of the campaign, as the content holds it.
     std::int64_t _frame = 0; ///< Of the whole run, over every quit.
     std::int64_t _progressAt = 0;
     AttemptWatch _attempts;

@@ -8,6 +8,7 @@
 #include "Scripts/Managers/SaveLoad.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 using namespace Engine;
@@ -32,6 +33,22 @@ void Playtest::SaveAtLevel(const std::filesystem::path& dataFolder, int level)
     data.CurrentLevelId = level;
     if (!store.Save(Managers::SaveLoad::GameDataKey, data.AsRecord()))
         throw std::runtime_error("The level could not be set");
+}
+
+std::vector<int> Playtest::ListLevels(const std::filesystem::path& contentFolder)
+{
+    std::vector<int> levels;
+    for (const auto& entry : std::filesystem::directory_iterator(contentFolder / "Levels")) {
+        const std::string name = entry.path().stem().string();
+        constexpr std::string_view Prefix = "Level";
+        int number = 0;
+        if (entry.path().extension() == ".yaml" && name.starts_with(Prefix) &&
+            std::from_chars(name.data() + Prefix.size(), name.data() + name.size(), number).ptr ==
+                name.data() + name.size())
+            levels.push_back(number);
+    }
+    std::ranges::sort(levels);
+    return levels;
 }
 
 std::vector<Control> Playtest::FindControls()

@@ -42,6 +42,8 @@ public:
 
     /// Makes the save in `dataFolder` say that the player is at `level`.
     static void SaveAtLevel(const std::filesystem::path& dataFolder, int level);
+    /// The numbers of the level files in `contentFolder`'s "Levels", "Level1" onward, in order.
+    static std::vector<int> ListLevels(const std::filesystem::path& contentFolder);
     static std::vector<Control> FindControls();
     /// A full-screen advertisement covers the game, and only its close control can be pressed.
     static bool IsAdUp();

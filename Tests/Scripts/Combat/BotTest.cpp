@@ -1,7 +1,11 @@
 #include "Tools/Driver/Bot.h"
 
+#include "App/Game.h"
+#include "Engine/Loading/AssetLibrary.h"
+#include "Engine/Loading/Template.h"
 #include "Scripts/Blocks/Laser.h"
 #include "Scripts/Managers/GameManager.h"
+#include "Scripts/Managers/Level.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Tests/Support/Arena.h"
 #include "Tools/Driver/RoomMap.h"
@@ -46,10 +50,26 @@ TEST(Bot, WinsTheFirstLevelsAtEveryFrameRate)
     }
 }
 
+/// The levels that the content marks as a boss's.
+std::vector<int> FindBossLevels()
+{
+    const Headless headless;
+    const App::Game game(headless.Settings());
+    std::vector<int> levels;
+    for (const int level : Driver::Playtest::ListLevels(headless.Settings().contentFolder)) {
+        const Object& root = AssetLibrary::Get().Load<Template>(fmt::format("Levels/Level{}", level)).GetPrototype();
+        if (root.GetComponent<Managers::Level>()->bossLevel)
+            levels.push_back(level);
+    }
+    return levels;
+}
+
 TEST(Bot, BeatsEveryBoss)
 {
     constexpr double Enough = 30; // Seconds of game time: each fight takes about ten.
-    for (const int level : {6, 12, 18, 24, 30, 36, 42}) {
+    const std::vector<int> levels = FindBossLevels();
+    ASSERT_FALSE(levels.empty());
+    for (const int level : levels) {
         SCOPED_TRACE(fmt::format("level {}", level));
         Arena arena(level, 60);
         Driver::Bot bot(arena.GetGame());
