@@ -5,6 +5,7 @@
 #include "Scripts/Managers/LevelManager.h"
 #include "Tests/Support/Clocked.h"
 #include "Tests/Support/Headless.h"
+#include "Tools/Driver/Bot.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,35 @@ TEST(Monkey, ARevivedAttemptEndsLikeAnyOtherButAnAttemptThatWasNeverStartedCanno
         EXPECT_EQ(watch.TakeFault(), test.fault);
         EXPECT_EQ(watch.GetTally().wins, test.wins);
         EXPECT_EQ(watch.GetTally().losses, test.losses);
+    }
+}
+
+TEST(Monkey, TheWayOnLeadsFromEitherLoseScreenToTheNextAttempt)
+{
+    constexpr int MostFrames = 600;
+    // The second loss in a row offers a revive, and "no thanks" in place of the retry.
+    for (const auto& [name, losses] : {std::pair{"a first loss", 1}, {"a second loss in a row", 2}}) {
+        SCOPED_TRACE(name);
+        const Testing::Headless headless;
+        Driver::Playtest::SaveAtLevel(headless.DataFolder(), 3);
+        Driver::Playtest game(headless.Settings(), 60, false);
+        ASSERT_TRUE(Testing::RunUntil(
+            game, [] { return Managers::GameManager::Instance && Managers::LevelManager::Instance->levelLoaded; },
+            1200));
+        for (int loss = 0; loss < losses; ++loss) {
+            if (loss > 0)
+                Retry(game);
+            Play(game);
+            Lose(game);
+        }
+        int frames = 0;
+        for (; frames < MostFrames && !Driver::Bot::CanPlay(); ++frames) {
+            if (const std::optional<Driver::Control> onward = Driver::Playtest::FindWayOn())
+                game.Tap(onward->name);
+            else
+                game.RunFrames(1);
+        }
+        EXPECT_TRUE(Driver::Bot::CanPlay());
     }
 }
 

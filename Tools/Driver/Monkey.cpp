@@ -447,21 +447,14 @@ bool Monkey::PlayOn()
 
 bool Monkey::PressOnward()
 {
-    // What covers the screen first; then the way into the next attempt.
-    static const char* const Onward[] = {Playtest::AdClose, "Tutorial/Close", "RateUs/Later",
-                                         "SkinAlert/Close", "Win/Close",      "Lose/Retry",
-                                         "Settings/Close",  "SkinShop/Close", "Home/Play"};
-    const std::vector<Control> controls = Reachable();
-    for (const char* control : Onward) {
-        if (const auto found = std::ranges::find(controls, control, &Control::name); found != controls.end()) {
-            Note(std::string("onward: ") + control);
-            Press(found->position);
-            Release();
-            RunFrames(8);
-            return true;
-        }
-    }
-    return false;
+    const std::optional<Control> onward = Playtest::FindWayOn();
+    if (!onward)
+        return false;
+    Note("onward: " + onward->name);
+    Press(onward->position);
+    Release();
+    RunFrames(8);
+    return true;
 }
 
 void Monkey::Start()

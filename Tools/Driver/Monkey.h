@@ -83,7 +83,7 @@ private:
 
     /// The last check: from wherever the run stopped, the bot starts and wins the level.
     bool PlayOn();
-    /// Presses what a player would press to get to the next attempt, and says whether there was anything.
+    /// Presses the way on to the next attempt, and says whether there was one.
     bool PressOnward();
 
     void Start();

@@ -63,6 +63,19 @@ std::vector<Control> Playtest::FindControls()
     return controls;
 }
 
+std::optional<Control> Playtest::FindWayOn()
+{
+    static const char* const Onward[] = {AdClose,          "Tutorial/Close", "RateUs/Later",  "SkinAlert/Close",
+                                         "Win/Close",      "Lose/Retry",     "Lose/NoThanks", "Settings/Close",
+                                         "SkinShop/Close", "Home/Play"};
+    const std::vector<Control> controls = FindControls();
+    for (const char* name : Onward) {
+        if (const auto found = std::ranges::find(controls, name, &Control::name); found != controls.end())
+            return *found;
+    }
+    return std::nullopt;
+}
+
 Playtest::Playtest(const RuntimeSettings& settings, int framesPerSecond, bool drawsEveryFrame)
     : _game(settings), _frameTime(1 / float(framesPerSecond)), _drawsEveryFrame(drawsEveryFrame)
 {
