@@ -7,6 +7,8 @@
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/Level.h"
 #include "Scripts/Managers/LevelManager.h"
+#include "Services/Ads/LocalAdNetwork.h"
+#include "Services/Providers.h"
 #include "Tests/Support/Arena.h"
 #include "Tools/Driver/RoomMap.h"
 
@@ -81,6 +83,46 @@ TEST(Bot, BeatsEveryBoss)
         EXPECT_FALSE(arena.GetHero().isDead);
         EXPECT_LT(took, Enough);
         std::printf("level %d: %d throws, %.1f s of game time\n", level, bot.CountThrows(), took);
+    }
+}
+
+/// The house's advertisements, always ready, for as long as it lives.
+struct HouseAds {
+    HouseAds()
+    {
+        Services::Providers::UseAds(
+            [] { return std::make_unique<Services::LocalAdNetwork>(Services::LocalAdNetwork::Mode::Ready); });
+    }
+    ~HouseAds() { Services::Providers::Reset(); }
+    HouseAds(const HouseAds&) = delete;
+    HouseAds& operator=(const HouseAds&) = delete;
+};
+
+// A gunman who patrols to the end he guards is somewhere else on his beat for each wait before Play.
+TEST(Bot, WinsAfterAnyWaitOnTheHomeScreen)
+{
+    constexpr int FramesPerSecond = 30;
+    struct Case {
+        int level;
+        std::uint64_t seed;
+        double wait; ///< Seconds on the home screen, after the advertisement that opens the game.
+    };
+    for (const Case& test : {Case{35, 1, 0}, Case{35, 2, 10}, Case{35, 3, 20}}) {
+        SCOPED_TRACE(fmt::format("level {}, seed {}, after {} s", test.level, test.seed, test.wait));
+        const Headless headless;
+        Driver::Playtest::SaveAtLevel(headless.DataFolder(), test.level);
+        // As the sweep plays: the advertisement that opens the game stops time until it is closed.
+        const HouseAds ads;
+        Driver::Playtest game(headless.Settings(test.seed), FramesPerSecond, false);
+        constexpr int BeforeTheClose = 300; // Frames: the advertisement is up by then.
+        game.RunFrames(BeforeTheClose);
+        ASSERT_TRUE(game.Tap(Driver::Playtest::AdClose));
+        game.RunFrames(30 + int(std::lround(test.wait * FramesPerSecond)));
+        ASSERT_TRUE(game.Tap("Home/Play"));
+        game.RunFrames(20);
+        Driver::Bot bot(game);
+        bot.Play(120);
+        EXPECT_EQ(bot.DescribeEnding(), "won");
     }
 }
 
