@@ -95,7 +95,6 @@ std::vector<Control> Reachable()
 
 } // namespace
 
-using Managers::GameManager;
 using Managers::LevelManager;
 
 Monkey::Monkey(Options options)

@@ -315,12 +315,15 @@ void RoomMap::AddLinesOfFire(const Characters::Mafia::ShieldPistolMafia& gunman)
         if (glm::distance(Vec2{gunman.GetObject().GetPosition()}, end) > Near)
             continue;
         const Vec2 muzzle = end + Vec2{0, height};
+        const Vec2 along{way, 0};
         float reach = 0;
-        while (_bounds.Contains(muzzle + Vec2{way * reach, 0}) && std::ranges::none_of(_walls, [&](const Slab& wall) {
-                   return wall.Contains(muzzle + Vec2{way * reach, 0});
-               }))
+        const auto isOpen = [&](const Vec2& point) {
+            return _bounds.Contains(point) &&
+                   std::ranges::none_of(_walls, [&](const Slab& wall) { return wall.Contains(point); });
+        };
+        while (isOpen(muzzle + along * reach))
             reach += Step;
-        const Vec2 far = muzzle + Vec2{way * reach, 0};
+        const Vec2 far = muzzle + along * reach;
         _linesOfFire.push_back(
             {Vec2{std::min(muzzle.x, far.x), muzzle.y - Spread}, Vec2{std::max(muzzle.x, far.x), muzzle.y + Spread}});
     }

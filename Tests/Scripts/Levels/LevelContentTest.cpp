@@ -43,7 +43,7 @@ TEST(ShippedLevels, AreBossLevelsJustWhereABossIsFought)
 // A level file past the count is never played, and a number in the count with no file cannot be loaded.
 TEST(ShippedLevels, AreNumberedFromOneToTheCountThatTheGamePlaysInOrder)
 {
-    std::vector<int> counted(std::size_t(Constants::TotalLevels));
+    std::vector<int> counted(static_cast<std::size_t>(Constants::TotalLevels));
     std::iota(counted.begin(), counted.end(), 1);
     EXPECT_EQ(Testing::ShippedLevels(), counted);
 }
