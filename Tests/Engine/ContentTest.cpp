@@ -172,7 +172,7 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
          "the name of a GameEvent that exists, found \"Events/closed\""},
         {"UnknownOperation",
          "components:\n  - Probe\n  - GameEventListener: {event: Events/opened, responses: [call: Probe.Pok]}\n", 3,
-         "an operation (Poke, Add), found \"Probe.Pok\""},
+         "an operation (Poke, Add, Pair), found \"Probe.Pok\""},
         {"MissingArgument",
          "components:\n  - Probe\n  - GameEventListener:\n      event: Events/opened\n"
          "      responses: [call: Probe.Add]\n",
