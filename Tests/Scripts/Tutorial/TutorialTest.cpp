@@ -10,6 +10,7 @@
 #include "Tests/Scripts/Tutorial/Lesson.h"
 #include "Tools/Driver/Bot.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -27,6 +28,24 @@ bool IsWon()
 Characters::Enemy& FirstEnemy()
 {
     return *LevelManager::Instance->currentEnemies.front();
+}
+
+/// The hints and the card that are up now.
+std::vector<std::string> HintsUp()
+{
+    std::vector<std::string> up;
+    for (const char* name : {"Hand", "Directions", "Tap", "Tutorial"}) {
+        if (Lesson::IsOn(name))
+            up.emplace_back(name);
+    }
+    return up;
+}
+
+/// Through the gap beside the ledge and off the right wall: the tap shows, and the bounce takes the enemy.
+bool ThrowUpTheGap(Lesson& lesson)
+{
+    lesson.Throw({1.8f, 2.75f});
+    return lesson.RunUntil([] { return Lesson::IsOn("Tap"); }, 2);
 }
 
 /// Where it is on the screen, in pixels.
@@ -156,13 +175,8 @@ TEST(TutorialLevel, TheFirstThrowIntoTheZoneSlowsTimeAndShowsTheTapOnceForTheLev
     ASSERT_TRUE(lesson.Tap("Home/Play"));
     ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
     const auto& kunai = Managers::WeaponManager::Instance->GetCurrentHeroWeapon();
-    const auto throwUpTheGap = [&] {
-        // Through the gap beside the ledge and off the right wall.
-        lesson.Throw({1.8f, 2.75f});
-        return lesson.RunUntil([] { return Lesson::IsOn("Tap"); }, 2);
-    };
 
-    ASSERT_TRUE(throwUpTheGap());
+    ASSERT_TRUE(ThrowUpTheGap(lesson));
     EXPECT_FLOAT_EQ(Clock::Get().GetTimeScale(), Managers::TimeManager::SlowFactor);
     lesson.RunFor(0.2f);
     EXPECT_TRUE(Lesson::IsOn("Tap")) << "until the kunai is back in the hand";
@@ -173,7 +187,66 @@ TEST(TutorialLevel, TheFirstThrowIntoTheZoneSlowsTimeAndShowsTheTapOnceForTheLev
 
     lesson.LoseAndRetry();
     ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
-    EXPECT_FALSE(throwUpTheGap()) << "a retry does not show it again";
+    EXPECT_FALSE(ThrowUpTheGap(lesson)) << "a retry does not show it again";
+}
+
+TEST(TutorialLevel, NoHintLiesOverTheScreenThatEndsTheAttempt)
+{
+    struct Ending {
+        const char* name;
+        Videos videos;
+        bool heroDies;
+    };
+    for (const auto& [name, videos, heroDies] :
+         {Ending{"a kill by a bounce before any teleport", Videos::Shipped, false},
+          {"the same, without the card", Videos::Missing, false},
+          {"a loss with the tap up", Videos::Shipped, true}}) {
+        SCOPED_TRACE(name);
+        Lesson lesson(2, videos);
+        ASSERT_TRUE(lesson.Tap("Home/Play"));
+        if (videos == Videos::Shipped) {
+            ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
+        }
+        ASSERT_TRUE(ThrowUpTheGap(lesson));
+        EXPECT_TRUE(Lesson::IsOn("Directions"));
+        if (heroDies)
+            LevelManager::Instance->currentHero->SetDead();
+
+        ASSERT_TRUE(lesson.RunUntil([&] { return Lesson::CanPress(heroDies ? "Lose/Retry" : "Win/Close"); }, 10));
+        EXPECT_EQ(IsWon(), !heroDies);
+        EXPECT_THAT(HintsUp(), testing::IsEmpty());
+    }
+}
+
+TEST(TutorialLevel, AReviveOrARetryBringsBackNoHintOfTheLostAttempt)
+{
+    for (const bool revive : {true, false}) {
+        SCOPED_TRACE(revive ? "revive" : "retry");
+        Lesson lesson(2);
+        ASSERT_TRUE(lesson.Tap("Home/Play"));
+        ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
+        ASSERT_THAT(HintsUp(), testing::ElementsAre("Hand", "Directions", "Tutorial"));
+        LevelManager::Instance->currentHero->SetDead();
+        ASSERT_TRUE(lesson.RunUntil([] { return Lesson::CanPress("Lose/Retry"); }, 5));
+        EXPECT_THAT(HintsUp(), testing::IsEmpty());
+
+        if (revive) {
+            Managers::GameManager::Instance->Revive();
+            lesson.RunFor(0.5f);
+            EXPECT_THAT(HintsUp(), testing::IsEmpty());
+        } else {
+            ASSERT_TRUE(lesson.Tap("Lose/Retry"));
+            lesson.RunFor(0.5f);
+            EXPECT_THAT(HintsUp(), testing::IsEmpty()) << "on the home screen";
+            ASSERT_TRUE(lesson.Tap("Home/Play"));
+            ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
+            EXPECT_THAT(HintsUp(), testing::ElementsAre("Hand", "Directions", "Tutorial"));
+        }
+        // What the revived or retried attempt shows goes with its own end.
+        ASSERT_TRUE(ThrowUpTheGap(lesson));
+        ASSERT_TRUE(lesson.RunUntil([] { return Lesson::CanPress("Win/Close"); }, 10));
+        EXPECT_THAT(HintsUp(), testing::IsEmpty());
+    }
 }
 
 } // namespace
