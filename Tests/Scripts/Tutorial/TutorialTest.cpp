@@ -98,9 +98,10 @@ TEST(TutorialCard, PlaysItsVideoAndHoldsTheAimBackUntilItIsClosed)
         EXPECT_TRUE(Lesson::IsOn("Hand"));
         EXPECT_EQ(Lesson::IsOn("Directions"), level == 2);
 
-        // In its corner the card goes on playing.
+        // In its corner, at the size it had, the card goes on playing.
         lesson.RunFor(0.4f);
         EXPECT_LT(glm::distance(ScreenCenterOf("Card"), ScreenCenterOf("Corner")), 1.0f);
+        EXPECT_EQ(Lesson::Find("Card").GetLocalScale(), Vec3{1});
         const int shown = player.GetFramesShown();
         lesson.RunFor(0.5f);
         EXPECT_GT(player.GetFramesShown(), shown);
@@ -156,10 +157,13 @@ TEST(TutorialLevel, ARetryWhileTheCardWaitsOnTheOldEnemyIsSafe)
 
     // The first attempt's routine now waits on an enemy that the retry destroys.
     lesson.LoseAndRetry();
+    EXPECT_NEAR(Lesson::Find("Card").GetLocalScale().x, 0.2f, 0.05f) << "it pops up again";
     lesson.RunFor(0.5f);
     EXPECT_TRUE(Lesson::IsOn("Tutorial")) << "the old routine does not take the card from the new attempt";
 
-    // Shown again, the card stays in its corner, and its close control lets the player aim again.
+    // Shown again, the card pops up in its corner at its full size, and its close control lets the player aim again.
+    EXPECT_EQ(Lesson::Find("Card").GetLocalScale(), Vec3{1});
+    EXPECT_LT(glm::distance(ScreenCenterOf("Card"), ScreenCenterOf("Corner")), 1.0f);
     ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
     EXPECT_TRUE(Lesson::CanAim());
     lesson.Throw({1, 0.2f});
