@@ -1,5 +1,8 @@
 #include "Engine/Core/Clock.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Platform/Device.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
 #include "Scripts/AimController.h"
@@ -52,6 +55,27 @@ bool ThrowUpTheGap(Lesson& lesson)
 Vec2 ScreenCenterOf(std::string_view name)
 {
     return UiFrame::Of(Lesson::Find(name)).GetScreenCenter();
+}
+
+/// Where it lies on the screen, in pixels.
+Rect FrameOf(std::string_view name)
+{
+    const UiFrame frame = UiFrame::Of(Lesson::Find(name));
+    const Vec2 corner = frame.pose.ToWorld(Vec3{frame.rect.min, 0});
+    const Vec2 opposite = frame.pose.ToWorld(Vec3{frame.rect.max, 0});
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+/// Where its body lies on the screen, in pixels.
+Rect BodyOf(const Characters::Character& character)
+{
+    Rect world{Vec2{character.GetObject().GetPosition()}, Vec2{character.GetObject().GetPosition()}};
+    for (const Ref<Collider>& collider : character.GetObject().GetComponentsBelow<Collider>()) {
+        if (!collider->IsTrigger() && collider->IsEnabled())
+            world = {glm::min(world.min, Vec2{collider->GetBounds().min}),
+                     glm::max(world.max, Vec2{collider->GetBounds().max})};
+    }
+    return {Camera::Main()->WorldToScreen(world.min), Camera::Main()->WorldToScreen(world.max)};
 }
 
 /// The card's video picture is among what the canvases would draw.
@@ -119,6 +143,26 @@ TEST(TutorialCard, PlaysItsVideoAndHoldsTheAimBackUntilItIsClosed)
         EXPECT_FALSE(player.IsPlaying());
         EXPECT_EQ(player.GetFrame(), nullptr);
         EXPECT_TRUE(lesson.RunUntil(IsWon, 1));
+    }
+}
+
+TEST(TutorialCard, TheBounceCardLiesClearOfTheVideoAndOfEveryoneOnEveryScreen)
+{
+    // From 4:3 to 21:9.
+    for (const PixelSize screen : {PixelSize{768, 1024}, {720, 960}, {540, 960}, {540, 1170}, {500, 1170}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Lesson lesson(2, Videos::Shipped, 60, screen);
+        ASSERT_TRUE(lesson.Tap("Home/Play"));
+        ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
+        lesson.RunFor(0.5f);
+
+        const Rect bank = FrameOf("Directions");
+        const Rect whole{{0, 0}, Vec2{Device::Get().GetScreenSize()}};
+        EXPECT_TRUE(whole.Contains(bank.min) && whole.Contains(bank.max));
+        for (const char* part : {"Card", "Ribbon"})
+            EXPECT_FALSE(bank.Overlaps(FrameOf(part))) << "on the video's " << part;
+        EXPECT_FALSE(bank.Overlaps(BodyOf(*LevelManager::Instance->currentHero)));
+        EXPECT_FALSE(bank.Overlaps(BodyOf(FirstEnemy())));
     }
 }
 
