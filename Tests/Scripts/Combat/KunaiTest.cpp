@@ -1,5 +1,6 @@
 #include "Engine/Graphics/StripRenderer.h"
 #include "Scripts/Managers/TimeManager.h"
+#include "Scripts/Weapons/HeroWeapons/KunaiBeacon.h"
 #include "Tests/Support/Arena.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,35 @@ TEST(Kunai, ItsChainIsDrawnFromEachHerosFirstThrowOnInTheHandToo)
     EXPECT_FALSE(isDrawn());
     arena.Throw({-1, 0.4f});
     EXPECT_TRUE(isDrawn());
+}
+
+TEST(Kunai, ABeaconShowsWhereItLiesUntilTheHeroComesForIt)
+{
+    Arena arena(Room::Dojo(), 60);
+    const auto& beacon = *arena.GetKunai().GetObject().GetComponentBelow<Weapons::HeroWeapons::KunaiBeacon>();
+    EXPECT_FALSE(beacon.IsShown()) << "in the hand";
+
+    // Across the room: it flies, bounces off the far wall and comes to rest on the floor.
+    arena.Throw({1, 0.2f});
+    int shownInFlight = 0;
+    arena.RunFor(0.4f, [&] { shownInFlight += beacon.IsShown() ? 1 : 0; });
+    EXPECT_EQ(shownInFlight, 0);
+    ASSERT_GE(arena.RunUntil([&] { return beacon.IsShown(); }, 6), 0) << "never shown where it lies";
+    EXPECT_LT(arena.GetKunaiPosition().y, 0.8f) << "down on the floor";
+    arena.RunFor(1);
+    EXPECT_TRUE(beacon.IsShown()) << "it stays while the kunai waits";
+
+    arena.Teleport();
+    int shownSinceTap = 0;
+    arena.RunFor(1, [&] { shownSinceTap += beacon.IsShown() ? 1 : 0; });
+    EXPECT_LE(shownSinceTap, 1) << "the tap takes it away";
+
+    // Left lying when the attempt ends, it goes with it.
+    arena.Throw({-1, -0.3f});
+    ASSERT_GE(arena.RunUntil([&] { return beacon.IsShown(); }, 6), 0);
+    arena.GetHero().SetDead();
+    arena.RunFor(0.5f);
+    EXPECT_FALSE(beacon.IsShown());
 }
 
 } // namespace
