@@ -10,6 +10,11 @@
 using namespace Engine;
 
 namespace Weapons::HeroWeapons {
+namespace {
+
+constexpr float Still = 0.3f; ///< Units a second.
+
+} // namespace
 
 void KunaiBeacon::Describe(Schema<KunaiBeacon>& schema)
 {
@@ -37,10 +42,11 @@ void KunaiBeacon::OnLateUpdate()
     const Ref<Managers::GameManager> flow = Managers::GameManager::Instance;
     const bool waiting = _weapon->IsOut() && flow && !flow->finishLevel;
     const auto* body = _weapon->GetObject().GetComponent<RigidBody>();
-    const bool flying = body && glm::length(body->GetVelocity()) >= rolling;
-    const Vec3 at = _weapon->GetObject().GetPosition();
-    const auto below = Utils::Util::GetRaycastHit(at, -Up, Layer::Wall);
-    const bool low = below && below->distance < reach;
+    const float speed = body ? glm::length(body->GetVelocity()) : 0;
+    const bool flying = speed >= rolling;
+    const auto below = Utils::Util::GetRaycastHit(_weapon->GetObject().GetPosition(), -Up, Layer::Wall);
+    // Low over what it lies on, or held still by whatever it sticks to.
+    const bool low = (below && below->distance < reach) || speed < Still;
     // Once shown it stays through the little hops, until the kunai flies again or is taken back.
     if (!waiting || flying)
         _downFor = 0;
