@@ -266,6 +266,18 @@ TEST(TutorialLevel, NoHintLiesOverTheScreenThatEndsTheAttempt)
     }
 }
 
+TEST(TutorialLevel, AKunaiThatReachesTheZoneAfterTheWinShowsNoTapAndLeavesTimeAlone)
+{
+    Lesson lesson(2);
+    ASSERT_TRUE(lesson.Tap("Home/Play"));
+    ASSERT_TRUE(lesson.Tap("Tutorial/Close"));
+    lesson.Throw({1.8f, 2.75f});
+    FirstEnemy().SetDead();
+    ASSERT_TRUE(lesson.RunUntil([] { return Lesson::CanPress("Win/Close"); }, 10));
+    EXPECT_THAT(HintsUp(), testing::IsEmpty());
+    EXPECT_FLOAT_EQ(Clock::Get().GetTimeScale(), 1);
+}
+
 TEST(TutorialLevel, AReviveOrARetryBringsBackNoHintOfTheLostAttempt)
 {
     for (const bool revive : {true, false}) {
