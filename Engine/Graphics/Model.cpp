@@ -115,6 +115,13 @@ void Model::Build()
     ExpectContent(paints.size() <= MostPaints, fmt::format("{} paints at most", MostPaints));
     ExpectContent(_bones.size() <= MostBones, fmt::format("{} bones at most", MostBones));
     ExpectContent(_vertices.size() <= std::numeric_limits<std::uint16_t>::max(), "a smaller model");
+
+    constexpr float Far = std::numeric_limits<float>::max();
+    _boneBounds.assign(_bones.size(), {Vec3{Far}, Vec3{-Far}});
+    for (const Vertex& vertex : _vertices) {
+        Bounds& bounds = _boneBounds[std::size_t(vertex.bone)];
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
 }
 
 void Model::Add(const Shape& shape, bool mirrored)

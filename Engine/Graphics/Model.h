@@ -39,6 +39,9 @@ public:
     /// Three for each triangle. Those of the outlined shapes come first.
     const std::vector<std::uint16_t>& GetIndices() const { return _indices; }
     std::size_t CountOutlinedIndices() const { return _outlinedIndices; }
+    /// Of the vertices on each bone, in the bone's space, before the outline swells them; a bone without any has a
+    /// box whose least corner lies past its greatest.
+    const std::vector<Bounds>& GetBoneBounds() const { return _boneBounds; }
 
 private:
     void Build();
@@ -54,6 +57,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::size_t _outlinedIndices = 0;
+    std::vector<Bounds> _boneBounds;
 };
 
 } // namespace Engine
