@@ -38,6 +38,8 @@ set(excepted
     "Engine/Physics/Simulation.h|Tools/Bench/BareWorld.cpp"
     # The budget's test runs the real cache on a real surface.
     "Engine/Graphics/Gl/TextureCache.h|Tests/Engine/TextureCacheTest.cpp"
+    # The shader cache's test compiles a real program on a real surface.
+    "Engine/Graphics/Gl/Objects.h|Tests/Engine/ShaderCacheTest.cpp"
     # The remote configuration is a player's file too, and is read as strictly as the others.
     "Engine/Core/PlayerJson.h|Services/RemoteConfig/LocalRemoteConfig.cpp")
 
