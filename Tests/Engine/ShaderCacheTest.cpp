@@ -58,6 +58,8 @@ TEST(ShaderCache, TheDriverKeepsWhatItCompilesInTheDataFolderUnlessTheUserChoseA
         const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         if (version.find("Mesa") == std::string::npos)
             GTEST_SKIP() << "not Mesa's driver: " << version;
+        if (const char* off = std::getenv("MESA_SHADER_CACHE_DISABLE"); off && std::string(off) != "false")
+            GTEST_SKIP() << "the driver's cache is switched off";
         const Gl::Program program("void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n",
                                   "out vec4 color;\nvoid main() { color = vec4(0.25, 0.5, 0.75, 1.0); }\n");
         program.Use();
