@@ -54,8 +54,12 @@ void ObjectBuilder::Apply(Object& object, const Node& description)
 void ObjectBuilder::ApplyTemplate(Object& object, const Node& name, FieldReader& placement)
 {
     const std::optional<Node> document = AssetLibrary::Get().GetFiles().Find(name.AsText());
-    if (!document)
-        name.Fail("the name of a template that exists");
+    if (!document) {
+        std::vector<std::string> beside = AssetLibrary::Get().ListBeside(name.AsText());
+        // A template is a YAML file, whose name has no extension.
+        std::erase_if(beside, [](const std::string& each) { return std::filesystem::path(each).has_extension(); });
+        name.Fail(Choice("the name of a template that exists", beside));
+    }
     if (std::ranges::count(_openTemplates, name.AsText()) > 0)
         name.Fail("a template that does not contain itself");
     if (const Node* parameters = document->Find("parameters")) {

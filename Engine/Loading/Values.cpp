@@ -61,7 +61,8 @@ Asset& ReadAsset(const Node& node, const std::type_info& expected)
         return library.LoadInPlace(node, expected);
     Asset* asset = library.Find(node.AsText());
     if (!asset)
-        node.Fail(fmt::format("the name of a {} that exists", ContentNameOf(expected)));
+        node.Fail(Choice(fmt::format("the name of a {} that exists", ContentNameOf(expected)),
+                         library.ListBeside(node.AsText())));
     return *asset;
 }
 

@@ -32,8 +32,10 @@ void CharacterManager::CheckSkins() const
     for (const AnimationClip& clip : preview ? preview->GetController().GetClips() : std::vector<AnimationClip>{})
         poses.push_back(clip.name);
     for (auto skin = heroSkins.begin(); skin != heroSkins.end(); ++skin) {
+        ExpectContent(*skin != nullptr, "a skin in every entry of heroSkins");
         // Buying the later one would unlock and equip the earlier.
-        const auto twin = std::ranges::find(heroSkins.begin(), skin, (*skin)->id, &HeroSkin::id);
+        const auto twin = std::ranges::find_if(heroSkins.begin(), skin,
+                                               [&](const HeroSkin* other) { return other->id == (*skin)->id; });
         ExpectContent(twin == skin,
                       fmt::format("skins with ids of their own, but numbers {} and {} of heroSkins both have id {}",
                                   twin - heroSkins.begin() + 1, skin - heroSkins.begin() + 1, (*skin)->id));

@@ -176,8 +176,11 @@ void SkinAlertPanel::CheckSkinImages() const
         return;
     std::vector<std::string> ids;
     ids.reserve(std::size_t(table->CountHeroSkins()));
-    for (int i = 0; i < table->CountHeroSkins(); ++i)
-        ids.push_back(std::to_string(table->GetHeroSkinByIndex(i)->id));
+    for (int i = 0; i < table->CountHeroSkins(); ++i) {
+        // The table's own check refuses an empty entry.
+        if (const HeroSkins::HeroSkin* skin = table->GetHeroSkinByIndex(i))
+            ids.push_back(std::to_string(skin->id));
+    }
     for (const std::string& id : ids)
         ExpectContent(std::ranges::count(names, id) > 0,
                       Choice(fmt::format("a skin image named {}, for skin {}, among skinImages", id, id), names));

@@ -13,18 +13,27 @@ ART = HERE.parents[1] / "Content" / "Art"
 NOTICE = "<!-- Painted by Tools/Art/paint.py: change the recipe, not this file. -->"
 
 
-def recipes(modules):
-    found = {}
-    for module in modules:
-        found.update(getattr(importlib.import_module(module), "RECIPES", {}))
-    return found
+def painters():
+    """The modules beside this one that have recipes."""
+    names = [source.stem for source in sorted(HERE.glob("*.py")) if source.stem != "paint"
+             and not source.stem.startswith("test_")]
+    return [name for name in names if hasattr(importlib.import_module(name), "RECIPES")]
 
 
 def main():
-    """With module names as arguments, paints only their pictures."""
-    modules = sys.argv[1:] or [source.stem for source in sorted(HERE.glob("*.py")) if source.stem != "paint"]
-    for name, recipe in recipes(modules).items():
-        (ART / name).write_text(f"{NOTICE}\n{recipe().text()}\n", encoding="utf-8")
+    """With module names as arguments, paints only their pictures. Writes only the pictures that change."""
+    known = painters()
+    asked = sys.argv[1:]
+    unknown = [name for name in asked if name not in known]
+    if unknown:
+        sys.exit(f"paint.py: no recipes in {', '.join(unknown)}; the modules with recipes are {', '.join(known)}")
+    for module in asked or known:
+        for name, recipe in importlib.import_module(module).RECIPES.items():
+            text = f"{NOTICE}\n{recipe().text()}\n"
+            path = ART / name
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                path.write_text(text, encoding="utf-8")
+                print(path)
 
 
 if __name__ == "__main__":

@@ -41,6 +41,7 @@ TEST(SkinContent, ASkinTableThatTheShopOrTheOfferCannotShowIsRefusedAtLoad)
         {"the shipped scene", "", "", ""},
         {"an id used twice", "Skins/Ember,", "Skins/Jade,",
          "skins with ids of their own, but numbers 2 and 3 of heroSkins both have id 2"},
+        {"an empty entry", "[Skins/Blinkblade,", "[~,", "a skin in every entry of heroSkins"},
         {"a skin without its offer", "- template: Screens/SkinAlert",
          "- {template: Screens/SkinAlert, components: [SkinAlertPanel: {skinImages: [Skins/1, Skins/2]}]}",
          "a skin image named 3, for skin 3, among skinImages (1, 2)"},

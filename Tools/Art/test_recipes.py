@@ -1,4 +1,5 @@
-"""The skins' recipe refuses what the game cannot show, and writes only the files that it is asked for."""
+"""The recipes of the pictures and skins refuse what the game cannot show, and write only the files that they are
+asked for."""
 
 import contextlib
 import io
@@ -6,11 +7,13 @@ import shutil
 import sys
 import tempfile
 import unittest
+import unittest.mock
 from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).parent))
 
+import paint  # noqa: E402
 import skins  # noqa: E402
 
 SHIPPED = Path(__file__).resolve().parents[2] / "Content"
@@ -69,6 +72,34 @@ class Skins(unittest.TestCase):
         self.assertNotIn("Skins/Sound/JadeVanish1.ogg", everything)
         self.assertIn("Skins/Sound/EmberVanish1.ogg", everything)
         self.assertEqual(self.run_recipe([]), set())
+
+
+class Paint(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.original = paint.ART
+        paint.ART = self.folder
+        self.addCleanup(setattr, paint, "ART", self.original)
+
+    def run_recipe(self, names):
+        printed = io.StringIO()
+        with contextlib.redirect_stdout(printed), unittest.mock.patch.object(sys, "argv", ["paint.py", *names]):
+            paint.main()
+        return printed.getvalue().split()
+
+    def test_a_module_without_recipes_is_refused_with_those_that_have_them(self):
+        for name in ("dojoo", "svg"):
+            with self.subTest(name), self.assertRaises(SystemExit) as refused:
+                self.run_recipe([name])
+            self.assertIn("the modules with recipes are alley, casino, dojo", str(refused.exception.code))
+
+    def test_a_module_named_paints_its_own_pictures_once(self):
+        (self.folder / "Dojo").mkdir()
+        written = self.run_recipe(["dojo"])
+        self.assertTrue(written)
+        self.assertTrue(all("/Dojo/" in path for path in written), written)
+        self.assertEqual(self.run_recipe(["dojo"]), [])
 
 
 if __name__ == "__main__":
