@@ -43,20 +43,26 @@ void KunaiBeacon::OnLateUpdate()
     const bool waiting = _weapon->IsOut() && flow && !flow->finishLevel;
     const auto* body = _weapon->GetObject().GetComponent<RigidBody>();
     const float speed = body ? glm::length(body->GetVelocity()) : 0;
-    const bool flying = speed >= rolling;
-    const auto below = Utils::Util::GetRaycastHit(_weapon->GetObject().GetPosition(), -Up, Layer::Wall);
-    // Low over what it lies on, or held still by whatever it sticks to.
-    const bool low = (below && below->distance < reach) || speed < Still;
-    // Once shown it stays through the little hops, until the kunai flies again or is taken back.
-    if (!waiting || flying)
+    if (!waiting || speed >= rolling) {
         _downFor = 0;
-    else if (low)
+    } else if (IsLow(speed)) {
         _downFor += DeltaTime();
-    else if (!IsShown())
+    } else if (!IsShown()) {
         _downFor = 0;
+    }
+    // Once shown it stays through the little hops, until the kunai flies again or is taken back.
     look->SetActive(_downFor >= settle);
     // Upright on the screen, however the kunai has come to rest.
     GetObject().SetRotation(NoRotation);
+}
+
+bool KunaiBeacon::IsLow(float speed) const
+{
+    // Held still by whatever it sticks to, or low over what it lies on.
+    if (speed < Still)
+        return true;
+    const auto below = Utils::Util::GetRaycastHit(_weapon->GetObject().GetPosition(), -Up, Layer::Wall);
+    return below && below->distance < reach;
 }
 
 } // namespace Weapons::HeroWeapons

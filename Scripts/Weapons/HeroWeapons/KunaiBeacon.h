@@ -17,6 +17,7 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
     void CheckPlace() const;
+    bool IsLow(float speed) const;
 
     Engine::Ref<Engine::Object> look;
     float rolling = 4;    ///< Units a second: slower than this, it rolls or hops rather than flies.
