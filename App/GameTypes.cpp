@@ -100,6 +100,7 @@
 #include "Scripts/Weapons/EnemyWeapons/Rocket.h"
 #include "Scripts/Weapons/EnemyWeapons/Shield.h"
 #include "Scripts/Weapons/EnemyWeapons/Shuriken.h"
+#include "Scripts/Weapons/HeroWeapons/KunaiBeacon.h"
 #include "Scripts/Weapons/ShockWave.h"
 #include "Scripts/Weapons/SpiderSense.h"
 #include "Scripts/Weapons/SpiderWeb.h"
@@ -126,7 +127,8 @@ void AddGameTypes(Engine::TypeRegistry& types)
                  UiManager, VfxManager, VibrateManager, WeaponManager>();
     types.AddAll<DynamicObjects, Level, SoundData, VfxData>();
     types.AddAll<Tutorial1Level, Tutorial2Level, Panels::TutorialPanel, Weapons::SpiderWeb, Weapons::SpiderSense>();
-    types.AddAll<AimController, BodyPart, HarmLessEnemy, Hero, HeroPreview, Weapons::HeroWeapons::Kunai>();
+    types.AddAll<AimController, BodyPart, HarmLessEnemy, Hero, HeroPreview, Weapons::HeroWeapons::Kunai,
+                 Weapons::HeroWeapons::KunaiBeacon>();
     types.AddAll<BackDecorateItem, Head, HeadDecorateItem, HeroSkin, HeroSkinManager, Scarf, WomenProp>();
     types.AddAll<CapturePreviewObject, Panels::HomePanel, Ui::LevelTransfer, Ui::LevelTransferData>();
     types.AddAll<Panels::InGamePanel, Panels::WinPanel, Panels::LosePanel>();

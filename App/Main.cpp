@@ -10,9 +10,11 @@ namespace {
 
 void Play(App::Settings& settings)
 {
-    Engine::Window window(App::Title, settings.size);
     if (settings.runtime.dataFolder.empty())
         settings.runtime.dataFolder = Engine::FindDataFolder(App::Title);
+    // Everything that the game writes, its drawing included, stays in its data folder.
+    Engine::KeepShaderCacheIn(settings.runtime.dataFolder);
+    Engine::Window window(App::Title, settings.size);
     settings.runtime.seed = std::random_device{}();
 
     // Until a publisher's network is behind it, the game shows its own advertisements.

@@ -1,5 +1,6 @@
 #include "App/Settings.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Loading/AssetLibrary.h"
 #include "Engine/Loading/FieldReader.h"
 #include "Engine/Loading/Schema.h"
@@ -118,7 +119,8 @@ int RunProgram(int argc, char** argv, const std::string& description, const std:
     } catch (const CLI::Success& request) {
         return options.exit(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", program, error.what());
+        // The reason may quote a file or an argument, and stays one line all the same.
+        fmt::print(stderr, "{}: {}\n", program, Engine::Log::Escape(error.what()));
         return EXIT_FAILURE;
     }
 }

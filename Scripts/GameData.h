@@ -5,13 +5,14 @@
 
 /// The player's progress and settings. The defaults are those of a new game.
 struct GameData {
-    /// Its fields by name, for the save store to read or fill. A level number below 1 marks a damaged record.
+    /// Its fields by name, for the save store to read or fill, all of them always. A number that the game never
+    /// holds (coins below 0, a level or a skin id below 1) marks a damaged record.
     Engine::SavedRecord AsRecord()
     {
-        return {{"Coins", &Coins},
+        return {{"Coins", &Coins, 0},
                 {"CurrentLevelId", &CurrentLevelId, 1},
-                {"SkinId", &SkinId},
-                {"UnlockSkins", &UnlockSkins},
+                {"SkinId", &SkinId, 1},
+                {"UnlockSkins", &UnlockSkins, 1},
                 {"MusicEnable", &MusicEnable},
                 {"SoundEnable", &SoundEnable},
                 {"VibrateEnable", &VibrateEnable},

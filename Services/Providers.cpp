@@ -1,5 +1,6 @@
 #include "Services/Providers.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Preferences.h"
 #include "Services/Ads/LocalAdNetwork.h"
 #include "Services/Analytics/LocalAnalytics.h"
@@ -44,19 +45,24 @@ std::unique_ptr<RemoteConfigService> Providers::MakeRemoteConfig()
 std::string GetInstallationId()
 {
     static constexpr const char* Key = "installationId";
-    static constexpr int Digits = 32;
+    static constexpr std::size_t Digits = 32;
+    static constexpr std::string_view Alphabet = "0123456789abcdef";
 
     Engine::Preferences& preferences = Engine::Preferences::Get();
     std::string id = preferences.GetString(Key, "");
-    if (id.size() == Digits)
+    // Only what the game itself makes: it goes out with every analytics event.
+    if (id.size() == Digits && id.find_first_not_of(Alphabet) == std::string::npos)
         return id;
+    if (!id.empty() || preferences.GetFloat(Key, 0) == preferences.GetFloat(Key, 1))
+        Engine::Log::Warning("The installation identifier in the preferences is not one that the game makes, so a new "
+                             "one is made");
 
     // Not the game's seeded randomness: two installations must never share an identifier.
     std::random_device device;
     std::uniform_int_distribution<int> digit(0, 15);
     id.clear();
-    for (int i = 0; i < Digits; ++i)
-        id += "0123456789abcdef"[digit(device)];
+    for (std::size_t i = 0; i < Digits; ++i)
+        id += Alphabet[std::size_t(digit(device))];
     preferences.SetString(Key, id);
     preferences.Save();
     return id;

@@ -45,7 +45,11 @@ set(excepted
     # The benchmark's bare world is a copy of the game's Bullet world, stepped without the game.
     "Engine/Physics/Simulation.h|Tools/Bench/BareWorld.cpp"
     # The budget's test runs the real cache on a real surface.
-    "Engine/Graphics/Gl/TextureCache.h|Tests/Engine/TextureCacheTest.cpp")
+    "Engine/Graphics/Gl/TextureCache.h|Tests/Engine/TextureCacheTest.cpp"
+    # The shader cache's test compiles a real program on a real surface.
+    "Engine/Graphics/Gl/Objects.h|Tests/Engine/ShaderCacheTest.cpp"
+    # The remote configuration is a player's file too, and is read as strictly as the others.
+    "Engine/Core/PlayerJson.h|Services/RemoteConfig/LocalRemoteConfig.cpp")
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} LIST_DIRECTORIES false
      ${ROOT}/App/* ${ROOT}/Engine/* ${ROOT}/Scripts/* ${ROOT}/Services/* ${ROOT}/Tests/* ${ROOT}/Tools/*)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The bot plays every level at several seeds, screen shapes and frame rates, in parallel, and prints a table for
-# each level (won, or how it was lost; throws; seconds) and a line for each map.
+# The bot plays every level at several seeds, screen shapes, frame rates and waits on the home screen before Play, in
+# parallel, and prints a table for each level (won, or how it was lost; throws; seconds), a line for each map and one
+# for each wait.
 #
-#   Tools/sweep.sh [--levels 1-42] [--seeds 1,2,3] [--fps 30,60] [--sizes 540x1170,720x960,500x1170] [--jobs 2]
-#                  [--driver build/blinkblade-drive] [--limit 120] [--json FILE]
+#   Tools/sweep.sh [--levels 1-N] [--seeds 1,2,3] [--fps 30,60] [--sizes 540x1170,720x960,500x1170]
+#                  [--delays 0,5,10,15,20] [--jobs 2] [--driver build/blinkblade-drive] [--limit 120] [--json FILE]
 #
+# The levels are all that Content/Levels holds, from Level1 on.
 # It exits with 1 when any run was not won.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +22,14 @@ MAP_LEVELS = 6
 MAPS = ["bamboo dojo", "lantern rooftops", "snow temple", "harbour", "neon alley", "casino tower", "storm foundry"]
 
 
+def count_levels():
+    """The campaign's levels, as many as the content holds."""
+    count = 0
+    while os.path.exists(f"Content/Levels/Level{count + 1}.yaml"):
+        count += 1
+    return count
+
+
 def numbers(text):
     """'1-6,12' is 1 to 6 and 12."""
     found = []
@@ -30,10 +40,12 @@ def numbers(text):
 
 
 parser = argparse.ArgumentParser(prog="Tools/sweep.sh", description="The bot plays the campaign.")
-parser.add_argument("--levels", type=numbers, default=numbers("1-42"))
+parser.add_argument("--levels", type=numbers, default=list(range(1, count_levels() + 1)))
 parser.add_argument("--seeds", type=numbers, default=[1, 2, 3])
 parser.add_argument("--fps", type=numbers, default=[30, 60])
 parser.add_argument("--sizes", type=lambda text: text.split(","), default=["540x1170", "720x960", "500x1170"])
+parser.add_argument("--delays", type=lambda text: [float(delay) for delay in text.split(",")], default=[0, 5, 10, 15, 20],
+                    help="seconds that the player waits on the home screen before Play")
 parser.add_argument("--jobs", type=int, default=2, help="games at once")
 parser.add_argument("--driver", default="build/blinkblade-drive")
 parser.add_argument("--limit", type=float, default=120, help="real seconds that the bot may take over one level")
@@ -41,10 +53,11 @@ parser.add_argument("--json", help="also write every run to this file, one line 
 options = parser.parse_args(sys.argv[1:])
 
 
-def play(level, seed, fps, size):
-    """One attempt from a save at `level`, through the app-open advertisement and the home screen."""
-    commands = ["frames 300", "tap Ad/Close", "frames 30", "tap Home/Play", "frames 20", f"play {options.limit}"]
-    run = {"level": level, "seed": seed, "fps": fps, "size": size}
+def play(level, seed, fps, size, delay):
+    """One attempt from a save at `level`, through the app-open advertisement and `delay` seconds on the home screen."""
+    commands = ["frames 300", "tap Ad/Close", "frames 30", f"frames {round(delay * fps)}", "tap Home/Play", "frames 20",
+                f"play {options.limit}"]
+    run = {"level": level, "seed": seed, "fps": fps, "size": size, "delay": delay}
     try:
         answer = subprocess.run([options.driver, "--level", str(level), "--seed", str(seed), "--fps", str(fps),
                                  "--size", size], input="\n".join(commands) + "\n", capture_output=True, text=True,
@@ -63,8 +76,8 @@ def play(level, seed, fps, size):
                   "seconds": last["bot"]["seconds"], "left": alive}
 
 
-runs = [(level, seed, fps, size) for level in options.levels for size in options.sizes for fps in options.fps
-        for seed in options.seeds]
+runs = [(level, seed, fps, size, delay) for level in options.levels for delay in options.delays for size in options.sizes
+        for fps in options.fps for seed in options.seeds]
 with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
     results = list(pool.map(lambda run: play(*run), runs))
 if options.json:
@@ -79,7 +92,8 @@ def span(values, unit=""):
 by_level = {}
 for result in results:
     by_level.setdefault(result["level"], []).append(result)
-print(f"{len(runs)} runs: levels {span(options.levels)}, seeds {options.seeds}, {options.fps} fps, {options.sizes}")
+print(f"{len(runs)} runs: levels {span(options.levels)}, seeds {options.seeds}, {options.fps} fps, {options.sizes}, "
+      f"{span(options.delays, ' s')} on the home screen")
 for level, played in by_level.items():
     won = [run for run in played if run["result"] == "won"]
     print(f"\nlevel {level}: won {len(won)} of {len(played)}, throws {span([run['throws'] for run in won])}, "
@@ -87,10 +101,12 @@ for level, played in by_level.items():
     for run in played:
         if run["result"] != "won":
             detail = f", {run.get('throws', '?')} throws, {run.get('seconds', '?')} s" if "throws" in run else ""
-            print(f"  {run['size']:>9} {run['fps']:>3} fps seed {run['seed']}: {run['result']}{detail}")
+            print(f"  {run['size']:>9} {run['fps']:>3} fps seed {run['seed']} after {run['delay']:g} s: "
+                  f"{run['result']}{detail}")
 
 print("\nmaps")
-for index, name in enumerate(MAPS):
+for index in range((max(options.levels) + MAP_LEVELS - 1) // MAP_LEVELS):
+    name = MAPS[index] if index < len(MAPS) else f"map {index + 1}"
     levels = range(index * MAP_LEVELS + 1, (index + 1) * MAP_LEVELS + 1)
     played = [run for level in levels for run in by_level.get(level, [])]
     if not played:
@@ -105,5 +121,12 @@ for index, name in enumerate(MAPS):
             throws = sorted(run["throws"] for run in mine)
             cells.append(f"{level}: {middle}, {throws[len(throws) // 2] if throws else '-'} throws")
     print(f"  {name:<16} won {len(won)}/{len(played)} | " + " | ".join(cells))
+
+print("\nwaits on the home screen")
+for delay in options.delays:
+    played = [run for run in results if run["delay"] == delay]
+    lost = sorted({run["level"] for run in played if run["result"] != "won"})
+    print(f"  {delay:>4g} s: won {sum(run['result'] == 'won' for run in played)}/{len(played)}"
+          + (", lost on levels " + ", ".join(map(str, lost)) if lost else ""))
 sys.exit(0 if all(run["result"] == "won" for run in results) else 1)
 PYTHON

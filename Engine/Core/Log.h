@@ -11,7 +11,12 @@ namespace Engine::Log {
 enum class Level { Info, Warning, Error };
 using Sink = std::function<void(Level, std::string_view)>;
 
+/// A line stays one line that says only what it says: text from outside the game (a player's file, a remote value)
+/// may hold newlines, terminal escapes or bytes that are no UTF-8, and each of those is shown escaped, as `\n`,
+/// `\x1b` or `\u0085`.
 void Write(Level level, std::string_view line);
+/// The line as `Write` shows it.
+std::string Escape(std::string_view line);
 /// Sends the lines to `sink` instead; an empty one brings standard error back.
 void Redirect(Sink sink);
 

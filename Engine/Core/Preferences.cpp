@@ -2,8 +2,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "Engine/Core/PlayerJson.h"
 
 #include <cmath>
 #include <limits>
@@ -21,11 +20,15 @@ bool IsInRange(double value)
 
 Preferences::Preferences(const std::filesystem::path& folder) : _file(folder / "preferences.json")
 {
+    ClearDraft(_file);
     try {
-        if (!std::filesystem::exists(_file))
+        const std::optional<std::string> text = ReadPlayerFile(_file);
+        if (!text)
             return;
-        const auto document = nlohmann::json::parse(ReadFile(_file));
-        for (const auto& [key, value] : document.get_ref<const nlohmann::json::object_t&>()) {
+        const auto document = ParsePlayerJson(*text);
+        if (!document.is_object())
+            throw std::runtime_error("it holds no object");
+        for (const auto& [key, value] : document.items()) {
             if (value.is_number())
                 _values[key] = value.get<double>();
             else if (value.is_string())
@@ -64,7 +67,7 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 void Preferences::Save() const
 {
     try {
-        auto document = nlohmann::json::object();
+        auto document = nlohmann::ordered_json::object();
         for (const auto& entry : _values)
             std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
         ReplaceFile(_file, document.dump(2) + '\n');

@@ -2,8 +2,9 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/PlayerJson.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {
@@ -27,34 +28,27 @@ bool Fits(const Json& value, const SavedField& field)
            std::all_of(value.begin(), value.end(), [&](const Json& item) { return IsInt(item, field.least); });
 }
 
+/// Every field must be there: the game writes them all, so one that is missing means that the file was not its own.
 void ReadRecord(const Json& stored, const SavedRecord& record)
 {
     if (!stored.is_object())
         throw std::runtime_error("the record has no fields");
     for (const SavedField& field : record) {
-        if (stored.contains(field.name) && !Fits(stored[field.name], field))
+        if (!stored.contains(field.name))
+            throw std::runtime_error(fmt::format("the record has no \"{}\"", field.name));
+        if (!Fits(stored[field.name], field))
             throw std::runtime_error(fmt::format("\"{}\" has an impossible value", field.name));
     }
-    for (const SavedField& field : record) {
-        if (stored.contains(field.name))
-            std::visit([&](auto* variable) { stored[field.name].get_to(*variable); }, field.variable);
-    }
-}
-
-/// Copying and printing recurse, so a file nested without end must not get as far as either.
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&)
-{
-    constexpr int DeepestNesting = 16;
-    if (depth > DeepestNesting)
-        throw std::runtime_error("it is nested too deeply");
-    return true;
+    for (const SavedField& field : record)
+        std::visit([&](auto* variable) { stored[field.name].get_to(*variable); }, field.variable);
 }
 
 std::filesystem::path FindUnusedName(const std::filesystem::path& file)
 {
     for (int number = 1;; ++number) {
         auto name = std::filesystem::path(file).replace_extension(fmt::format("damaged-{}.json", number));
-        if (!std::filesystem::exists(name))
+        // Not even a link that leads nowhere is replaced.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(name)))
             return name;
     }
 }
@@ -64,17 +58,44 @@ std::filesystem::path FindUnusedName(const std::filesystem::path& file)
 SaveStore::SaveStore(const std::filesystem::path& folder)
     : _file(folder / "save.json"), _spare(folder / "save.spare.json")
 {
+    ClearDraft(_file);
+    ClearDraft(_spare);
 }
 
 bool SaveStore::Load(const std::string& key, const SavedRecord& record)
 {
     _damaged.clear();
-    if (LoadFrom(_file, key, record))
+    std::string why;
+    const Reading main = LoadFrom(_file, key, record, why);
+    if (main == Reading::Good)
         return true;
-    if (!LoadFrom(_spare, key, record))
+    std::string whySpare;
+    const Reading spare = LoadFrom(_spare, key, record, whySpare);
+    if (main == Reading::Missing && spare == Reading::Missing)
         return false;
 
-    Log::Warning("Going back to the last good save");
+    // One line says what was found, what the game does, and where the damaged files went.
+    std::string line = main == Reading::Missing ? fmt::format("{} is missing", _file.string())
+                                                : fmt::format("{} is damaged ({})", _file.string(), why);
+    if (spare == Reading::Good)
+        line += ", so the game goes on from its spare";
+    else if (spare == Reading::Missing)
+        line += " and there is no spare, so a new game starts";
+    else
+        line += fmt::format(" and {} ({}), so a new game starts",
+                            main == Reading::Missing ? "its spare is damaged" : "so is its spare", whySpare);
+    try {
+        if (const std::vector<std::string> kept = SetDamagedFilesAside(); !kept.empty())
+            line += fmt::format("; {} kept as {}", kept.size() == 1 ? "the damaged file is" : "the damaged files are",
+                                fmt::join(kept, " and "));
+    } catch (const std::exception& error) {
+        line += fmt::format("; nothing is saved until the damaged files can be kept aside: {}", error.what());
+    }
+    const bool damaged = main == Reading::Damaged || spare == Reading::Damaged;
+    Log::Write(damaged ? Log::Level::Error : Log::Level::Warning, line);
+
+    if (spare != Reading::Good)
+        return false;
     Write(_text);
     return true;
 }
@@ -88,34 +109,38 @@ bool SaveStore::Save(const std::string& key, const SavedRecord& record)
     return Write(document.dump(2) + '\n');
 }
 
-bool SaveStore::LoadFrom(const std::filesystem::path& file, const std::string& key, const SavedRecord& record)
+SaveStore::Reading SaveStore::LoadFrom(const std::filesystem::path& file, const std::string& key,
+                                       const SavedRecord& record, std::string& why)
 {
-    if (std::error_code error; !std::filesystem::exists(file, error) && !error)
-        return false;
     try {
-        std::string text = ReadFile(file);
-        const Json document = Json::parse(text, RefuseDeepNesting);
+        std::optional<std::string> text = ReadPlayerFile(file);
+        if (!text)
+            return Reading::Missing;
+        const Json document = ParsePlayerJson(*text);
         if (!document.is_object())
             throw std::runtime_error("it holds no records");
-        const bool hasRecord = document.contains(key);
-        if (hasRecord)
-            ReadRecord(document[key], record);
-        _text = std::move(text);
-        return hasRecord;
+        if (!document.contains(key))
+            throw std::runtime_error(fmt::format("it holds no record \"{}\"", key));
+        ReadRecord(document[key], record);
+        _text = std::move(*text);
+        return Reading::Good;
     } catch (const std::exception& error) {
-        Log::Error("{} is damaged: {}", file.string(), error.what());
+        why = error.what();
         _damaged.push_back(file);
-        return false;
+        return Reading::Damaged;
     }
 }
 
-void SaveStore::SetDamagedFilesAside()
+std::vector<std::string> SaveStore::SetDamagedFilesAside()
 {
-    for (; !_damaged.empty(); _damaged.pop_back()) {
-        const std::filesystem::path name = FindUnusedName(_damaged.back());
-        std::filesystem::rename(_damaged.back(), name);
-        Log::Warning("The damaged file is kept as {}", name.string());
+    std::vector<std::string> names;
+    // Whatever stands there is moved, a link or a pipe as it is: nothing of the player's is removed.
+    for (; !_damaged.empty(); _damaged.erase(_damaged.begin())) {
+        const std::filesystem::path name = FindUnusedName(_damaged.front());
+        std::filesystem::rename(_damaged.front(), name);
+        names.push_back(name.filename().string());
     }
+    return names;
 }
 
 bool SaveStore::Write(const std::string& text)

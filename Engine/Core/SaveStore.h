@@ -20,20 +20,27 @@ struct SavedField {
 using SavedRecord = std::vector<SavedField>;
 
 /// The player's progress: records by key in `save.json`, with a spare copy of the last good save beside it.
+/// Drafts left by a kill in the middle of a save are cleared when it is made.
 class SaveStore : public Subsystem<SaveStore> {
 public:
     explicit SaveStore(const std::filesystem::path& folder);
 
     /// Fills the record's variables, or none of them when it returns false: there is no good record under `key`.
-    /// A field that was not stored keeps its value. A damaged file is set aside, and the spare takes its place.
+    /// A file that is not the game's own whole record (cut short, a field missing or of the wrong type, a key given
+    /// twice, or no ordinary file at all) is damaged: it is set aside, and the spare takes its place.
     bool Load(const std::string& key, const SavedRecord& record);
 
     /// On failure it logs an error, leaves the earlier record whole and returns false.
     bool Save(const std::string& key, const SavedRecord& record);
 
 private:
-    bool LoadFrom(const std::filesystem::path& file, const std::string& key, const SavedRecord& record);
-    void SetDamagedFilesAside();
+    enum class Reading { Good, Missing, Damaged };
+
+    /// Says in `why` what is wrong with a damaged file.
+    Reading LoadFrom(const std::filesystem::path& file, const std::string& key, const SavedRecord& record,
+                     std::string& why);
+    /// Gives the names that they are kept under.
+    std::vector<std::string> SetDamagedFilesAside();
     bool Write(const std::string& text);
 
     std::filesystem::path _file;

@@ -4,10 +4,13 @@
 #include "Engine/Graphics/Gl/FlatPass.h"
 #include "Engine/Graphics/Gl/ToonPass.h"
 #include "Engine/Graphics/KeptFlats.h"
+#include "Engine/Graphics/ModelPatches.h"
+#include "Engine/Graphics/RenderTexture.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Ui/Canvas.h"
 
 #include <algorithm>
+#include <list>
 
 namespace Engine {
 
@@ -16,54 +19,68 @@ public:
     void BeginFrame(PixelSize size)
     {
         counts = {};
-        if (!_screen || _screen->GetSize() != size) {
-            _screen.emplace(size);
-            _backdropPicture.emplace(size);
+        if (size != _size) {
+            _size = size;
+            _backdrop.emplace(size);
             _kept.Forget();
             _textures.Clear();
-            _targets.clear();
+            _layers.clear();
         }
         _textures.Sweep();
     }
 
     void RenderOffscreen(const Camera& camera)
     {
-        const Gl::MultisampleTarget& samples = GetTarget(camera.GetPixelSize());
-        samples.Begin(Premultiply(camera.background));
+        const PixelSize size = camera.GetPixelSize();
+        const GLuint texture = _textures.Get({camera.target.Get()});
+        _target.Begin(texture, size, Premultiply(camera.background));
         camera.Draw(_list);
-        DrawListed();
-        samples.ResolveInto(_textures.Get({camera.target.Get()}));
+        DrawListed(texture, size);
     }
 
+    /// Straight onto the window: every pixel of it is painted anew in each frame.
     void RenderScreen()
     {
-        const PixelSize size = _screen->GetSize();
         const Camera* camera = Camera::Main();
-        const Gl::MultisampleTarget& samples = GetTarget(size);
         if (camera) {
             camera->Draw(_list);
-            DrawBackdrop(samples, Premultiply(camera->background));
-            _toon.Draw(_list, counts);
+            DrawBackdrop(Premultiply(camera->background));
+            DrawModels(Window, _size);
             _flat.Draw(FindInFront(), _list.GetView(), _textures, counts);
         } else {
-            samples.Begin(Premultiply(Black));
+            Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
         Canvas::DrawAll(_list);
-        DrawListed();
-
-        // By way of a texture, since samples can only be resolved into their own format and a window has any.
-        samples.ResolveInto(_textures.Get({&*_screen}));
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        DrawListed(Window, _size);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }
 
     DrawCounts counts;
 
 private:
-    const Gl::MultisampleTarget& GetTarget(PixelSize size)
+    static constexpr GLuint Window = 0; ///< As the texture to draw into.
+
+    /// Where the models of a picture of some size are drawn with several samples a pixel, and resolved.
+    struct ModelLayer {
+        explicit ModelLayer(PixelSize size) : samples(size), picture(size) {}
+
+        Gl::MultisampleTarget samples;
+        RenderTexture picture;
+    };
+
+    ModelLayer& GetLayer(PixelSize size)
     {
-        const auto found = std::ranges::find(_targets, size, &Gl::MultisampleTarget::GetSize);
-        return found == _targets.end() ? _targets.emplace_back(size) : *found;
+        const auto found =
+            std::ranges::find(_layers, size, [](const ModelLayer& each) { return each.picture.GetSize(); });
+        return found == _layers.end() ? _layers.emplace_back(size) : *found;
+    }
+
+    void Bind(GLuint texture, PixelSize size) const
+    {
+        if (texture == Window)
+            Gl::TextureTarget::BindWindow(size);
+        else
+            _target.Bind(texture, size);
     }
 
     std::span<const DrawList::Flat> FindBehind() const
@@ -78,23 +95,57 @@ private:
         return {std::ranges::lower_bound(flats, 0, {}, &DrawList::Flat::order), flats.end()};
     }
 
-    void DrawListed()
+    /// Onto `into`, which is bound to draw on.
+    void DrawListed(GLuint into, PixelSize size)
     {
         _flat.Draw(FindBehind(), _list.GetView(), _textures, counts);
-        _toon.Draw(_list, counts);
+        DrawModels(into, size);
         _flat.Draw(FindInFront(), _list.GetView(), _textures, counts);
     }
 
-    /// The pictures behind the models, the backgrounds above all, need no samples of their own: in software each
-    /// sample costs as much as a pixel. So they are painted into a texture of their own, and laid whole under the
-    /// models, which keep their smooth edges. Painting them is the dearest part of a frame, four layers over the
-    /// whole screen, so the painting is kept for as long as they lie still, and what moves among them, such as the
-    /// shadows, is painted over it with the models.
-    void DrawBackdrop(const Gl::MultisampleTarget& samples, const Vec4& background)
+    /// Models want smooth edges, and the flat pictures do not: their own pixels are smooth already. In software each
+    /// sample costs nearly as much as a pixel, so only the patches of the picture that hold models are drawn with
+    /// several samples a pixel, each into the same place of a layer of their own, and then laid over `into` with
+    /// their edges' coverage as alpha. That is the very colour that the samples would have made over the pictures.
+    void DrawModels(GLuint into, PixelSize size)
+    {
+        _patches.Find(_list, size);
+        if (_patches.GetPatches().empty())
+            return;
+        ModelLayer& layer = GetLayer(size);
+        for (const ModelPatches::Patch& patch : _patches.GetPatches()) {
+            layer.samples.BeginPatch(patch.pixels);
+            _toon.Draw(_list, _patches.GetMeshes(patch), counts);
+        }
+        const Paint picture{&layer.picture};
+        const GLuint resolved = _textures.Get(picture);
+        _covers.clear();
+        const Rect& view = _list.GetView();
+        constexpr Vec4 White{1};
+        for (const ModelPatches::Patch& patch : _patches.GetPatches()) {
+            layer.samples.Resolve(patch.pixels, resolved);
+            const Vec2 low = Vec2{patch.pixels.min} / Vec2{size};
+            const Vec2 high = Vec2{patch.pixels.max} / Vec2{size};
+            const Rect place{view.PointAt(low), view.PointAt(high)};
+            _covers.push_back({0,
+                               0,
+                               picture,
+                               {{{place.min, low, White},
+                                 {{place.max.x, place.min.y}, {high.x, low.y}, White},
+                                 {place.max, high, White},
+                                 {{place.min.x, place.max.y}, {low.x, high.y}, White}}}});
+        }
+        Bind(into, size);
+        _flat.Draw(_covers, view, _textures, counts);
+    }
+
+    /// The pictures behind the models, the backgrounds above all, are the dearest part of a frame, four layers over
+    /// the whole screen. So their painting is kept for as long as they lie still, and what moves among them, such as
+    /// the shadows, is painted over it.
+    void DrawBackdrop(const Vec4& background)
     {
         const std::span<const DrawList::Flat> behind = FindBehind();
         const Rect& view = _list.GetView();
-        const Paint backdrop{&*_backdropPicture};
         // A map's pictures are drawn on another thread the first time, as it loads under the screen that covers it.
         constexpr auto Pictures = Gl::FlatPass::Pictures::Ready;
         std::optional<std::size_t> kept = _kept.FindKept(behind, view, background);
@@ -102,7 +153,7 @@ private:
             TouchPictures(behind.first(*kept));
         } else {
             const std::span<const DrawList::Flat> painted = _kept.ChooseToPaint(behind, view, background);
-            _backdrop.Begin(_textures.Get(backdrop), _screen->GetSize(), background);
+            _target.Begin(_backdrop->Get(), _size, background);
             if (_flat.Draw(painted, view, _textures, counts, true, Pictures))
                 _kept.Keep(painted, view, background);
             else
@@ -110,17 +161,7 @@ private:
             kept = painted.size();
         }
         _kept.Remember(behind, view, background);
-
-        constexpr Vec4 White{1};
-        const std::array whole{DrawList::Flat{0,
-                                              0,
-                                              backdrop,
-                                              {{{view.min, {0, 0}, White},
-                                                {{view.max.x, view.min.y}, {1, 0}, White},
-                                                {view.max, {1, 1}, White},
-                                                {{view.min.x, view.max.y}, {0, 1}, White}}}}};
-        samples.BeginCovered();
-        _flat.Draw(whole, view, _textures, counts, false);
+        _target.CopyToWindow(_backdrop->Get(), _size);
         _flat.Draw(behind.subspan(*kept), view, _textures, counts, true, Pictures);
     }
 
@@ -137,11 +178,13 @@ private:
     Gl::FlatPass _flat;
     Gl::ToonPass _toon;
     Gl::TextureCache _textures;
-    Gl::TextureTarget _backdrop;
-    std::list<Gl::MultisampleTarget> _targets;
-    std::optional<RenderTexture> _screen;
-    std::optional<RenderTexture> _backdropPicture;
+    Gl::TextureTarget _target;
+    std::list<ModelLayer> _layers;
+    PixelSize _size{0};
+    std::optional<Gl::WindowPicture> _backdrop;
     KeptFlats _kept;
+    ModelPatches _patches;
+    std::vector<DrawList::Flat> _covers; ///< Of the patches, laying the models over the pictures.
 };
 
 FrameRenderer::FrameRenderer() : _passes(std::make_unique<Passes>()) {}

@@ -30,7 +30,7 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema)
     schema.Field("model", &MeshRenderer::model).Required();
     schema.Field("material", &MeshRenderer::material);
     schema.Field("rig", &MeshRenderer::rig);
-    schema.AfterLoad(&MeshRenderer::CheckBones);
+    schema.AfterLoad(&MeshRenderer::CheckParts);
 }
 
 void MeshRenderer::SetMaterial(Material* newMaterial)
@@ -62,10 +62,12 @@ void MeshRenderer::OnCreate()
     SetMaterial(material);
 }
 
-void MeshRenderer::CheckBones() const
+void MeshRenderer::CheckParts() const
 {
     for (const std::string& name : model->GetBones())
         ExpectContent(FindBone(name) != nullptr, fmt::format("a bone called \"{}\" for the model", name));
+    if (material)
+        model->CheckColors(*material);
 }
 
 Object* MeshRenderer::FindBone(const std::string& name) const

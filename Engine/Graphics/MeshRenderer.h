@@ -22,6 +22,7 @@ public:
     static void Describe(Schema<MeshRenderer>& schema);
 
     const Material* GetMaterial() const { return material; }
+    const Model& GetModel() const { return *model; }
     /// Null brings back the model's own paints.
     void SetMaterial(Material* newMaterial);
 
@@ -29,7 +30,7 @@ public:
 
 private:
     void OnCreate() override;
-    void CheckBones() const;
+    void CheckParts() const;
     Object* FindBone(const std::string& name) const;
 
     Model* model = nullptr;

@@ -88,6 +88,18 @@ Model::Palette Model::GetPalette(const Material* material) const
     return palette;
 }
 
+void Model::CheckColors(const Material& material) const
+{
+    for (const auto& [name, color] : material.colors) {
+        if (paints.contains(name))
+            continue;
+        std::vector<std::string> names;
+        for (const auto& [paint, unused] : paints)
+            names.push_back(paint);
+        FailContent(Choice(fmt::format("a colour that the model paints, not \"{}\"", name), names));
+    }
+}
+
 void Model::Build()
 {
     for (const bool outlined : {true, false}) {
@@ -103,6 +115,13 @@ void Model::Build()
     ExpectContent(paints.size() <= MostPaints, fmt::format("{} paints at most", MostPaints));
     ExpectContent(_bones.size() <= MostBones, fmt::format("{} bones at most", MostBones));
     ExpectContent(_vertices.size() <= std::numeric_limits<std::uint16_t>::max(), "a smaller model");
+
+    constexpr float Far = std::numeric_limits<float>::max();
+    _boneBounds.assign(_bones.size(), {Vec3{Far}, Vec3{-Far}});
+    for (const Vertex& vertex : _vertices) {
+        Bounds& bounds = _boneBounds[std::size_t(vertex.bone)];
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
 }
 
 void Model::Add(const Shape& shape, bool mirrored)

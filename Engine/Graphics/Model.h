@@ -32,11 +32,16 @@ public:
     const std::vector<std::string>& GetBones() const { return _bones; }
     /// Its paints, as `material` changes them if there is one.
     Palette GetPalette(const Material* material) const;
+    /// For a `Schema::AfterLoad` step: every colour that `material` names is one of the model's paints.
+    void CheckColors(const Material& material) const;
 
     const std::vector<Vertex>& GetVertices() const { return _vertices; }
     /// Three for each triangle. Those of the outlined shapes come first.
     const std::vector<std::uint16_t>& GetIndices() const { return _indices; }
     std::size_t CountOutlinedIndices() const { return _outlinedIndices; }
+    /// Of the vertices on each bone, in the bone's space, before the outline swells them; a bone without any has a
+    /// box whose least corner lies past its greatest.
+    const std::vector<Bounds>& GetBoneBounds() const { return _boneBounds; }
 
 private:
     void Build();
@@ -52,6 +57,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::size_t _outlinedIndices = 0;
+    std::vector<Bounds> _boneBounds;
 };
 
 } // namespace Engine

@@ -2,8 +2,6 @@
 
 #include "Engine/Core/Clock.h"
 
-#include <cmath>
-
 namespace Engine {
 
 void StripRenderer::Describe(Schema<StripRenderer>& schema)
@@ -12,7 +10,6 @@ void StripRenderer::Describe(Schema<StripRenderer>& schema)
     schema.Field("width", &StripRenderer::width);
     schema.Field("color", &StripRenderer::color);
     schema.Field("order", &StripRenderer::order);
-    schema.Field("scroll", &StripRenderer::scroll);
 }
 
 void StripRenderer::DrawPiece(DrawList& list, const Knot& before, const Knot& start, const Knot& end,
@@ -20,13 +17,12 @@ void StripRenderer::DrawPiece(DrawList& list, const Knot& before, const Knot& st
 {
     const Vec2 along = Normalized(end.position - start.position);
     const float period = material->picture ? material->picture->GetWorldSize().x : 1;
-    // Within one period, so that the coordinates keep their precision however long the game runs.
-    const float shift = float(std::fmod(double(scroll) * Clock::Get().GetGameTime(), double(period)));
+    const float shift = material->offset.x;
     const auto corner = [&](const Knot& knot, const Vec2& neighbour, float side) {
         // Pieces share an edge round a gentle bend. At a ricochet that would twist them, so each ends square.
         const Vec2 heading = glm::dot(along, neighbour) > 0.5f ? Normalized(along + neighbour) : along;
         return DrawList::Vertex{knot.position + Vec2{-heading.y, heading.x} * (side - 0.5f) * width.At(knot.share),
-                                {(knot.distance - shift) / period, side},
+                                {knot.distance / period + shift, side},
                                 Premultiply(color.At(knot.share) * material->tint)};
     };
     const Vec2 entering = Normalized(start.position - before.position);

@@ -36,7 +36,6 @@ private:
     Curve width{0.1f};
     Gradient color;
     int order = -1;
-    float scroll = 0; ///< How fast the picture runs along the band, in units a second of game time.
 };
 
 /// A line through points of its object's space.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 namespace Engine {
 namespace {
@@ -75,12 +76,12 @@ public:
     void OnMapEnd() override
     {
         Data map = Close();
+        // In one pass, so that a key of a long map such as a catalogue costs no more than one of a short map.
+        std::unordered_set<std::string_view> keys;
         for (std::size_t i = 0; i + 1 < map.items.size(); i += 2) {
             const Node& key = map.items[i];
-            for (const Entry& earlier : map.entries) {
-                if (earlier.key.AsText() == key.AsText())
-                    key.Fail("each key once");
-            }
+            if (!keys.insert(key.AsText()).second)
+                key.Fail("each key once");
             map.entries.push_back({key, map.items[i + 1]});
         }
         map.items = {};

@@ -85,7 +85,7 @@ void ObjectBuilder::ApplySettings(Object& object, FieldReader& keys)
 
     Pose pose = object.GetLocalPose();
     if (const Node* at = keys.Take("at"))
-        ReadValue(*at, pose.position, nullptr);
+        ReadPoint(*at, pose.position);
     if (const Node* rotation = keys.Take("rotation"))
         ReadValue(*rotation, pose.rotation, nullptr);
     if (const Node* scale = keys.Take("scale"))
@@ -107,14 +107,14 @@ void ObjectBuilder::ApplyComponents(Object& object, const Node& list)
         if (!type || !type->makeComponent)
             name.Fail("a type of component");
 
-        const auto earlier = std::span(_unread).first(inherited);
-        const auto given = std::ranges::find_if(earlier, [&](const Unread& each) {
-            return &each.component->GetObject() == &object && &TypeRegistry::Get().Of(*each.component) == type;
-        });
-        if (given != earlier.end())
-            given->layers.push_back(fields);
-        else
+        // A type that the template gave is changed; one named twice in the same list is added twice.
+        const auto given = _firstOfType.find({&object, type});
+        if (given != _firstOfType.end() && given->second < inherited) {
+            _unread[given->second].layers.push_back(fields);
+        } else {
+            _firstOfType.try_emplace({&object, type}, _unread.size());
             _unread.push_back({&object.AddComponent(type->makeComponent()), {fields}});
+        }
     }
 }
 

@@ -3,7 +3,11 @@
 #include "Engine/Loading/FieldReader.h"
 #include "Engine/Scene/Component.h"
 
+#include <map>
+
 namespace Engine {
+
+struct TypeInfo;
 
 /// Builds an object from its description in content.
 ///
@@ -35,6 +39,8 @@ private:
     void ReadFields();
 
     std::vector<Unread> _unread;
+    /// Where in `_unread` each object's first component of each type stands, so that a layer finds it at once.
+    std::map<std::pair<const Object*, const TypeInfo*>, std::size_t> _firstOfType;
     std::vector<std::string> _openTemplates; ///< To catch a template that contains itself.
 };
 

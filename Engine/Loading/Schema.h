@@ -13,6 +13,8 @@ struct Operation {
     std::function<void(Referable& target, const void* argument)> invoke;
     const std::type_info* parameter = nullptr; ///< Null when it takes nothing.
     std::shared_ptr<const void> (*readArgument)(const Node&, Object*) = nullptr;
+    /// A clone's copy of an argument that `readArgument` gave, with its references moved into the clone.
+    std::shared_ptr<const void> (*retargetArgument)(const std::shared_ptr<const void>&, const CloneMap&) = nullptr;
 };
 
 struct OperationSearch {
@@ -174,6 +176,12 @@ private:
         operation.readArgument = [](const Node& node, Object* scope) -> std::shared_ptr<const void> {
             auto value = std::make_shared<Value>();
             ReadValue(node, *value, scope);
+            return value;
+        };
+        operation.retargetArgument = [](const std::shared_ptr<const void>& argument,
+                                        const CloneMap& clones) -> std::shared_ptr<const void> {
+            auto value = std::make_shared<Value>(*static_cast<const Value*>(argument.get()));
+            Engine::Retarget(*value, clones);
             return value;
         };
     }

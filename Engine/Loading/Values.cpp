@@ -109,6 +109,12 @@ void ReadValue(const Node& node, Vec3& value, Object*)
     value = node.IsText() ? Vec3{node.AsFloat()} : Vec3{ReadNumbers(node, 2, 3, "[x, y] or [x, y, z]")};
 }
 
+void ReadPoint(const Node& node, Vec3& value)
+{
+    // One number would stand for the point on the diagonal, which nobody means.
+    value = Vec3{ReadNumbers(node, 2, 3, "[x, y] or [x, y, z]")};
+}
+
 void ReadValue(const Node& node, Quat& value, Object*)
 {
     value = FromEuler(ReadNumbers(node, 3, 3, "three angles"));

@@ -26,10 +26,12 @@ void ReadValue(const Node& node, bool& value, Object* scope);
 void ReadValue(const Node& node, int& value, Object* scope);
 void ReadValue(const Node& node, float& value, Object* scope);
 void ReadValue(const Node& node, std::string& value, Object* scope);
-/// [x, y], or one number for both.
+/// [x, y], or one number for both, as a range from one number to itself.
 void ReadValue(const Node& node, Vec2& value, Object* scope);
-/// [x, y, z]; [x, y] at depth 0; or one number for all three.
+/// [x, y, z]; [x, y] at depth 0; or one number for all three, as a size or a scale.
 void ReadValue(const Node& node, Vec3& value, Object* scope);
+/// [x, y, z], or [x, y] at depth 0, but never one number.
+void ReadPoint(const Node& node, Vec3& value);
 /// Euler angles.
 void ReadValue(const Node& node, Quat& value, Object* scope);
 /// [least x, least y, greatest x, greatest y].

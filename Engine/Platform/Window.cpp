@@ -48,6 +48,23 @@ std::filesystem::path FindDataFolder(const std::string& application)
     return path.get();
 }
 
+void KeepShaderCacheIn(const std::filesystem::path& folder)
+{
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Mesa reads these when it makes a context, and puts a folder of its own inside; the older name still counts.
+    for (const char* variable : {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR"}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return;
+    }
+    // The driver makes only the last folder of the path.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    setenv("MESA_SHADER_CACHE_DIR", std::filesystem::absolute(folder, ignored).c_str(), 0);
+#else
+    (void)folder;
+#endif
+}
+
 std::optional<std::filesystem::path> FindProgramFolder()
 {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetBasePath(), SDL_free);

@@ -15,6 +15,10 @@ class Runtime;
 /// The folder where this user's files for an application belong.
 std::filesystem::path FindDataFolder(const std::string& application);
 
+/// Before the first window opens: the GL driver keeps the shaders that it compiles in `folder`, with the player's
+/// files, rather than somewhere in the user's home, unless the user has chosen a place for them.
+void KeepShaderCacheIn(const std::filesystem::path& folder);
+
 /// The folder that holds the running program, or nothing where the system cannot tell.
 std::optional<std::filesystem::path> FindProgramFolder();
 

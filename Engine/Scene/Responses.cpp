@@ -64,10 +64,12 @@ Call Call::FromContent(const Node& node, Object* scope, const std::type_info& pa
     call._target = target;
     call._operation = std::move(operation.invoke);
     if (operation.parameter) {
-        if (const Node* argument = fields.Take("with"))
+        if (const Node* argument = fields.Take("with")) {
             call._argument = operation.readArgument(*argument, scope);
-        else if (*operation.parameter != payload)
+            call._retargetArgument = operation.retargetArgument;
+        } else if (*operation.parameter != payload) {
             node.Fail(fmt::format("\"with\" and a {}", NameOf(*operation.parameter)));
+        }
     }
     fields.RefuseUnknownKeys();
     return call;
@@ -76,6 +78,9 @@ Call Call::FromContent(const Node& node, Object* scope, const std::type_info& pa
 void Call::Retarget(const CloneMap& clones)
 {
     _target = clones.Map(_target.Get());
+    // An object or component given as the argument moves into the clone too, when it lies inside it.
+    if (_argument && _retargetArgument)
+        _argument = _retargetArgument(_argument, clones);
 }
 
 void Call::Invoke(const void* payload) const

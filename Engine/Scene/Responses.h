@@ -31,6 +31,7 @@ private:
     Ref<Referable> _target;
     std::function<void(Referable&, const void*)> _operation;
     std::shared_ptr<const void> _argument;
+    std::shared_ptr<const void> (*_retargetArgument)(const std::shared_ptr<const void>&, const CloneMap&) = nullptr;
 };
 
 std::vector<Call> ReadCalls(const Node& node, Object* scope, const std::type_info& payload);

@@ -1,23 +1,38 @@
 #include "Engine/Scene/Transform.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Engine {
+
+Transform::~Transform()
+{
+    SetParentTransform(nullptr);
+    for (Transform* child : _children)
+        child->_parent = nullptr;
+}
 
 void Transform::SetLocalPose(const Pose& pose)
 {
     _local = pose;
-    _stale = true;
+    MarkStale();
 }
 
 const Pose& Transform::GetPose() const
 {
-    const Pose* parent = _parent ? &_parent->GetPose() : nullptr;
-    if (_stale || (parent && _parentRevision != _parent->_revision)) {
-        _world = parent ? parent->ToWorld(_local) : _local;
-        _parentRevision = parent ? _parent->_revision : 0;
+    if (_stale) {
+        _world = _parent ? _parent->GetPose().ToWorld(_local) : _local;
         _stale = false;
-        ++_revision;
     }
     return _world;
+}
+
+void Transform::MarkStale()
+{
+    if (std::exchange(_stale, true))
+        return;
+    for (Transform* child : _children)
+        child->MarkStale();
 }
 
 void Transform::SetPosition(const Vec3& position)
@@ -41,10 +56,16 @@ void Transform::Rotate(const Vec3& localAxis, float degrees)
     SetLocalRotation(glm::normalize(_local.rotation * AroundAxis(localAxis, degrees)));
 }
 
-void Transform::SetParentTransform(const Transform* parent)
+void Transform::SetParentTransform(Transform* parent)
 {
+    if (_parent)
+        std::erase(_parent->_children, this);
     _parent = parent;
-    _stale = true;
+    if (_parent)
+        _parent->_children.push_back(this);
+    // Even where this one was out of date already, what hangs below may not be: it hung elsewhere.
+    _stale = false;
+    MarkStale();
 }
 
 } // namespace Engine

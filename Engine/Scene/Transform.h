@@ -2,13 +2,19 @@
 
 #include "Engine/Core/Math.h"
 
-#include <cstdint>
+#include <vector>
 
 namespace Engine {
 
-/// A pose relative to a parent. The pose in the world is worked out when it is asked for.
+/// A pose relative to a parent. The pose in the world is worked out when it is asked for, and kept until it or a pose
+/// above it changes: a change marks the poses below as out of date, so that asking is quick however deep it hangs.
 class Transform {
 public:
+    Transform() = default;
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
     const Pose& GetLocalPose() const { return _local; }
     const Vec3& GetLocalPosition() const { return _local.position; }
     const Quat& GetLocalRotation() const { return _local.rotation; }
@@ -31,15 +37,16 @@ public:
     void Rotate(const Vec3& localAxis, float degrees);
 
 protected:
-    void SetParentTransform(const Transform* parent);
+    void SetParentTransform(Transform* parent);
 
 private:
-    Pose _local;
-    const Transform* _parent = nullptr;
+    /// This pose and those below it. Where it is out of date already, so are they.
+    void MarkStale();
 
+    Pose _local;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
     mutable Pose _world;
-    mutable std::uint32_t _revision = 0;       ///< Counts the changes of `_world`.
-    mutable std::uint32_t _parentRevision = 0; ///< The parent's count when `_world` was worked out.
     mutable bool _stale = true;
 };
 

@@ -6,6 +6,8 @@
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Utils/PlayPlane.h"
 
+#include <cmath>
+
 using namespace Engine;
 using Utils::OnPlane;
 
@@ -31,6 +33,7 @@ void Laser::PlaySfx()
 
 void Laser::OnUpdate()
 {
+    PlayLaserAnim();
     if (cycle != 0) {
         _timer += DeltaTime();
         if (_active && _timer >= cycle) {
@@ -48,6 +51,16 @@ void Laser::OnUpdate()
         ShootIn2D();
     else
         Shoot();
+}
+
+void Laser::PlayLaserAnim() const
+{
+    if (!lineRenderer)
+        return;
+    // The beams that share the material run in step. Each sets the picture's place from the game's clock instead of
+    // adding a step of its own, so that two beams in a room do not run it twice as fast.
+    const double lengths = double(ScrollRate) * Clock::Get().GetGameTime();
+    lineRenderer->material->offset.x = -float(lengths - std::floor(lengths));
 }
 
 void Laser::Shoot()

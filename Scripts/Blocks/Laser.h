@@ -26,12 +26,17 @@ public:
 private:
     /// A beam that meets nothing is drawn this far.
     static constexpr float OpenLength = 100;
+    /// Lengths of the beam's picture that run out along it in a second of game time: with its picture 3 units
+    /// long, 24 units a second.
+    static constexpr float ScrollRate = 8;
 
     /// A beam switched off and on again hums as the setting is now, and shows nothing until it has cast once more.
     void OnEnable() override { PlaySfx(); }
     void OnDisable() override { Disable(); }
     void OnUpdate() override;
 
+    /// Runs the picture out along the beam, also while it is off.
+    void PlayLaserAnim() const;
     void Shoot();
     void ShootIn2D();
     /// Along its right axis, with the far end in the plane of play when `inPlane` is set.

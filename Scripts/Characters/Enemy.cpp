@@ -85,7 +85,7 @@ void Enemy::OnCreate()
 {
     if (enemyWeapon)
         enemyWeapon->SetEnemy(*this);
-    SetIsFlip();
+    SetIsFlip(GetObject());
     Character::OnCreate();
 }
 
@@ -130,11 +130,11 @@ void Enemy::UseSkin(const std::vector<Material*>& skins) const
         renderer->SetMaterial(skin);
 }
 
-void Enemy::SetIsFlip()
+void Enemy::SetIsFlip(const Object& turned)
 {
     constexpr float SameRotation = 0.999999f;
     if (!faceRotations.empty())
-        isFlip = std::abs(glm::dot(GetObject().GetRotation(), FromEuler(faceRotations[1]))) > SameRotation;
+        isFlip = std::abs(glm::dot(turned.GetRotation(), FromEuler(faceRotations[1]))) > SameRotation;
 }
 
 void Enemy::CheckFacings() const

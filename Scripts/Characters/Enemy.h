@@ -62,6 +62,10 @@ public:
     std::vector<Engine::Vec3> faceRotations; ///< Euler angles: two, or none for an enemy that never turns.
     bool isFlip = false;                     ///< It has the second of `faceRotations`.
 
+    /// Takes `isFlip` from how `turned` stands, the object that its facings turn: its own, unless it is a boss's
+    /// model. With no facings it keeps its value.
+    void SetIsFlip(const Engine::Object& turned);
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -77,7 +81,6 @@ protected:
     void UseSkin(const std::vector<Engine::Material*>& skins) const;
 
 private:
-    void SetIsFlip();
     void CheckFacings() const;
 };
 

@@ -31,6 +31,10 @@ void HarmLessEnemy::OnStart()
 void HarmLessEnemy::CheckVariants() const
 {
     CheckVariantNames(GetObject(), animationType);
+    for (const Material* skin : skins) {
+        for (const Ref<MeshRenderer>& renderer : renderers)
+            renderer->GetModel().CheckColors(*skin);
+    }
 }
 
 Task HarmLessEnemy::PlayVariants()

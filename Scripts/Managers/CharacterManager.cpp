@@ -1,6 +1,8 @@
 #include "Scripts/Managers/CharacterManager.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Names.h"
 #include "Scripts/Characters/Enemy.h"
 #include "Scripts/Characters/Hero.h"
 #include "Scripts/Managers/GameManager.h"
@@ -19,6 +21,28 @@ void CharacterManager::Describe(Schema<CharacterManager>& schema)
     schema.Field("game_UnlockSkinIds", &CharacterManager::game_UnlockSkinIds).Required();
     schema.Field("event_SaveData", &CharacterManager::event_SaveData).Required();
     schema.Field("event_KillEnemy", &CharacterManager::event_KillEnemy).Required();
+    schema.AfterLoad(&CharacterManager::CheckSkins);
+}
+
+void CharacterManager::CheckSkins() const
+{
+    const Animator* preview =
+        heroPreview ? heroPreview->GetObject().GetComponentBelow<Animator>(Search::IncludeInactive) : nullptr;
+    std::vector<std::string> poses;
+    for (const AnimationClip& clip : preview ? preview->GetController().GetClips() : std::vector<AnimationClip>{})
+        poses.push_back(clip.name);
+    for (auto skin = heroSkins.begin(); skin != heroSkins.end(); ++skin) {
+        // Buying the later one would unlock and equip the earlier.
+        const auto twin = std::ranges::find(heroSkins.begin(), skin, (*skin)->id, &HeroSkin::id);
+        ExpectContent(twin == skin,
+                      fmt::format("skins with ids of their own, but numbers {} and {} of heroSkins both have id {}",
+                                  twin - heroSkins.begin() + 1, skin - heroSkins.begin() + 1, (*skin)->id));
+        const std::string pose(NameOf((*skin)->heroPreviewAnimationType));
+        ExpectContent(
+            !preview || preview->GetController().FindClip(pose),
+            Choice(fmt::format("a pose for skin {} that the shop's hero has a clip for, not \"{}\"", (*skin)->id, pose),
+                   poses));
+    }
 }
 
 void CharacterManager::OnKillCharacter(const Characters::Character* character)

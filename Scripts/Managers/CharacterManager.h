@@ -19,6 +19,7 @@ public:
 
     /// Null when no skin has that id.
     const HeroSkins::HeroSkin* GetHeroSkinById(int id) const;
+    int CountHeroSkins() const { return int(heroSkins.size()); }
     /// `index` must lie within the table. Null when the table is empty.
     const HeroSkins::HeroSkin* GetHeroSkinByIndex(int index) const;
     /// In the order of the shop.
@@ -33,6 +34,7 @@ public:
 
 private:
     void OnCreate() override;
+    void CheckSkins() const;
     /// False for a death that has been reported already: two blows in one step kill once.
     bool CountOnce(const Characters::Character& character);
 

@@ -1,7 +1,6 @@
 #include "Scripts/Managers/Level.h"
 
 #include "Engine/Loading/Schema.h"
-#include "Scripts/Characters/Hero.h"
 
 using namespace Engine;
 
@@ -27,10 +26,10 @@ Area* Level::FindConfider() const
 
 void Level::CheckParts() const
 {
-    const auto* content = GetObject().GetComponentBelow<DynamicObjects>();
+    // Who plays in it is checked with the level's own file at hand, for the lines (`CheckRoom`).
     ExpectContent(FindConfider() != nullptr, "a level with a child \"StaticObjects\" that has an Area");
-    ExpectContent(content && content->GetObject().GetComponentBelow<Characters::Hero>(),
-                  "a level with a hero among its DynamicObjects");
+    ExpectContent(GetObject().GetComponentBelow<DynamicObjects>(Search::IncludeInactive) != nullptr,
+                  "a level with DynamicObjects");
 }
 
 } // namespace Managers

@@ -5,9 +5,12 @@
 #include "Engine/Scene/LayerTable.h"
 #include "Scripts/Blocks/MovableBlock.h"
 #include "Scripts/Blocks/RotatableBlock.h"
+#include "Scripts/Characters/Enemy.h"
+#include "Scripts/Characters/EnemyProperties/IBoss.h"
 #include "Scripts/Characters/Hero.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Managers/DynamicObjects.h"
+#include "Scripts/Managers/Level.h"
 
 #include <fmt/format.h>
 
@@ -111,6 +114,16 @@ public:
         return _document.GetPlace();
     }
 
+    /// The list of the hero, the enemies and all that a retry restores.
+    std::string OfContent() const { return (_dynamic ? *_dynamic : _document).GetPlace(); }
+
+    /// Where the level's root says what kind of level it is.
+    std::string OfRoot() const
+    {
+        const Node* components = _document.IsMap() ? _document.Find("components") : nullptr;
+        return (components ? *components : _document).GetPlace();
+    }
+
     std::string OfBounds() const
     {
         const Node* bounds = _document.IsMap() ? _document.Find("bounds") : nullptr;
@@ -154,6 +167,50 @@ private:
 std::string Format(const Vec2& point)
 {
     return fmt::format("({:.2f}, {:.2f})", point.x, point.y);
+}
+
+/// The characters that play, the switched-off ones left out as the game leaves them out.
+struct Cast {
+    std::vector<const Object*> heroes;
+    std::vector<const Object*> enemies;
+    std::vector<const Object*> bosses;
+    std::vector<const Object*> strays; ///< Characters that a retry does not restore, nor the win count.
+};
+
+Cast FindCast(const Object& level)
+{
+    Cast cast;
+    const auto* content = FindBelow<DynamicObjects>(level);
+    const auto isContent = [&](const Object& object) {
+        for (const Object* each = &object; each; each = each->GetParent()) {
+            if (content && each == &content->GetObject())
+                return true;
+        }
+        return false;
+    };
+    VisitAll(level, [&](const Object& object) {
+        if (!IsSwitchedOn(object, level))
+            return;
+        const bool hero = object.GetComponent<Characters::Hero>() != nullptr;
+        const bool enemy = object.GetComponent<Characters::Enemy>() != nullptr;
+        if ((hero || enemy) && !isContent(object))
+            cast.strays.push_back(&object);
+        else if (hero)
+            cast.heroes.push_back(&object);
+        else if (enemy)
+            cast.enemies.push_back(&object);
+        if (std::ranges::any_of(object.GetComponents(), [](const auto& component) {
+                return dynamic_cast<const Characters::EnemyProperties::IBoss*>(component.get()) != nullptr;
+            }))
+            cast.bosses.push_back(&object);
+    });
+    return cast;
+}
+
+/// Where a character's middle stands at the start.
+Vec2 MiddleOf(const Object& character)
+{
+    return Vec2{character.GetPosition()} + Vec2{0, HeroMiddle};
 }
 
 } // namespace
@@ -288,6 +345,11 @@ bool RoomWalls::IsOutside(const Vec2& point) const
     return _grid.At(IntervalOf(_grid.xs, point.x), IntervalOf(_grid.ys, point.y)) == Outside;
 }
 
+bool RoomWalls::IsInWall(const Vec2& point) const
+{
+    return !IsOutside(point) && _grid.At(IntervalOf(_grid.xs, point.x), IntervalOf(_grid.ys, point.y)) == Solid;
+}
+
 bool RoomWalls::IsWalled(const Rect& rect) const
 {
     if (rect.GetSize().x <= Tolerance || rect.GetSize().y <= Tolerance)
@@ -305,6 +367,53 @@ bool RoomWalls::IsWalled(const Rect& rect) const
     }
     return true;
 }
+
+namespace {
+
+/// Refuses a level that can never be won, or that the game cannot play: one hero, enemies to kill where he can reach
+/// them, and a boss where the level says that one is fought.
+void CheckCast(const Object& level, const RoomWalls& room, const Places& places)
+{
+    const Cast cast = FindCast(level);
+    const auto refuse = [](const std::string& place, const std::string& expected) {
+        throw ContentError(fmt::format("{}: expected {}", place, expected));
+    };
+    if (!cast.strays.empty())
+        refuse(places.Of(*cast.strays.front()), "the hero and the enemies among the level's dynamic objects, where a "
+                                                "retry restores them and the win counts them");
+    if (cast.heroes.empty())
+        refuse(places.OfContent(), "a hero among the dynamic objects, switched on");
+    if (cast.heroes.size() > 1)
+        refuse(places.Of(*cast.heroes[1]),
+               fmt::format("one hero in a level, but there is one already at {}", places.Of(*cast.heroes[0])));
+    if (cast.enemies.empty())
+        refuse(places.OfContent(), "at least one enemy that is switched on: a level is won when all are dead");
+
+    const auto* root = level.GetComponent<Level>();
+    const bool bossLevel = root && root->bossLevel;
+    if (bossLevel && cast.bosses.empty())
+        refuse(places.OfRoot(), "a boss to fight in a level with \"bossLevel: true\"");
+
+    const Rect bounds = room.GetBounds();
+    for (const Object* hero : cast.heroes) {
+        if (!bounds.Contains(MiddleOf(*hero)))
+            refuse(places.Of(*hero), fmt::format("the hero to start within the bounds, which the cameras show, but "
+                                                 "he stands at {}",
+                                                 Format(MiddleOf(*hero))));
+    }
+    for (const Object* enemy : cast.enemies) {
+        const Vec2 middle = MiddleOf(*enemy);
+        if (!bounds.Contains(middle))
+            refuse(places.Of(*enemy), fmt::format("an enemy within the bounds, which the cameras show, but he stands "
+                                                  "at {}",
+                                                  Format(middle)));
+        if (room.IsOutside(middle) || room.IsInWall(middle))
+            refuse(places.Of(*enemy),
+                   fmt::format("an enemy in the room that the walls close, but he stands at {}", Format(middle)));
+    }
+}
+
+} // namespace
 
 void CheckRoom(const Object& level, const Node& document)
 {
@@ -334,16 +443,18 @@ void CheckRoom(const Object& level, const Node& document)
                                LeastOverlap, places.Of(*wall->object), std::max(0.0f, std::min(reach.x, reach.y))));
         }
     }
-    if (!room.GetHero())
-        return;
-    if (room.IsHeroInWall())
-        refuse(places.Of(*room.GetHero()), "the hero to start in the room, not inside a wall");
-    if (!room.IsClosed())
-        refuse(places.Of(*room.GetHero()),
-               fmt::format("a room that walls close in, but the hero can get out past {}", Format(room.GetWayOut())));
-    if (const std::optional<Vec2> outside = room.FindOutside(room.GetBounds()))
-        refuse(places.OfBounds(),
-               fmt::format("bounds inside the walls' outer edges, but they reach out to {}", Format(*outside)));
+    if (room.GetHero()) {
+        if (room.IsHeroInWall())
+            refuse(places.Of(*room.GetHero()), "the hero to start in the room, not inside a wall");
+        if (!room.IsClosed())
+            refuse(
+                places.Of(*room.GetHero()),
+                fmt::format("a room that walls close in, but the hero can get out past {}", Format(room.GetWayOut())));
+        if (const std::optional<Vec2> outside = room.FindOutside(room.GetBounds()))
+            refuse(places.OfBounds(),
+                   fmt::format("bounds inside the walls' outer edges, but they reach out to {}", Format(*outside)));
+    }
+    CheckCast(level, room, places);
 }
 
 } // namespace Managers

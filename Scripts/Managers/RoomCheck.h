@@ -45,6 +45,8 @@ public:
     std::optional<Engine::Vec2> FindOutside(const Engine::Rect& rect) const;
     /// The point can be reached from beyond the walls, or lies beyond them.
     bool IsOutside(const Engine::Vec2& point) const;
+    /// The point lies inside a wall.
+    bool IsInWall(const Engine::Vec2& point) const;
     /// Walls cover all of `rect`.
     bool IsWalled(const Engine::Rect& rect) const;
 

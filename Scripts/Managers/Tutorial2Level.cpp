@@ -2,6 +2,7 @@
 
 #include "Engine/Loading/Schema.h"
 #include "Engine/Physics/Collider.h"
+#include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/TimeManager.h"
 #include "Scripts/Managers/WeaponManager.h"
 
@@ -22,15 +23,22 @@ void Tutorial2Level::ShowAimHints()
     directions->SetActive(true);
 }
 
+void Tutorial2Level::HideHints()
+{
+    TutorialLevel::HideHints();
+    handTap->SetActive(false);
+}
+
 void Tutorial2Level::OnTriggerEnter(Collider& other)
 {
-    if (!other.GetObject().HasTag("HeroWeapon") || _showHandTap)
+    // A kunai that has won the level already may still fly up here.
+    if (!other.GetObject().HasTag("HeroWeapon") || _showHandTap || GameManager::Instance->finishLevel)
         return;
     // Time waits for the player to find the tap.
     TimeManager::Instance->EnableSlowMotion(false);
     handTap->SetActive(true);
     _showHandTap = true;
-    StartRoutine(DoHandTap());
+    StartForAttempt(DoHandTap());
 }
 
 Routine Tutorial2Level::DoHandTap()

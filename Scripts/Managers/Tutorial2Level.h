@@ -13,6 +13,7 @@ private:
     /// The directions stay when the hand goes, until the card does.
     void ShowAimHints() override;
     void EndCardHints() override { directions->SetActive(false); }
+    void HideHints() override;
     /// The trigger zone on the level's root, which the first throw is meant to reach.
     void OnTriggerEnter(Engine::Collider& other) override;
     Engine::Routine DoHandTap();

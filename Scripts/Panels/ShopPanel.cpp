@@ -42,6 +42,10 @@ void ShopPanel::Describe(Schema<ShopPanel>& schema)
     schema.Field("event_CoinsChange", &ShopPanel::event_CoinsChange).Required();
     schema.Field("event_PanelActive", &ShopPanel::event_PanelActive).Required();
     schema.Field("event_PanelInactive", &ShopPanel::event_PanelInactive).Required();
+    schema.Field("tile", &ShopPanel::tile).Required();
+    schema.Field("tiles", &ShopPanel::tiles).Required();
+    schema.Field("tileSpacing", &ShopPanel::tileSpacing).Positive();
+    schema.AfterLoad(&ShopPanel::CheckTiles);
     schema.Operation("UpdateUnlockByCoinsButtonStatus", &ShopPanel::UpdateUnlockByCoinsButtonStatus);
     schema.Operation("UnlockSkinByCoins", &ShopPanel::UnlockSkinByCoins);
     schema.Operation("UnlockSkinByAds", &ShopPanel::UnlockSkinByAds);
@@ -52,6 +56,7 @@ void ShopPanel::Describe(Schema<ShopPanel>& schema)
 void ShopPanel::OnCreate()
 {
     Instance = this;
+    MakeTiles();
     _items = GetObject().GetComponentsBelow<Ui::ShopItem>(Search::IncludeInactive);
     SetItemsImage();
     unlockByCoinsButton->onClick.Add(*this, [this] { UnlockSkinByCoins(); });
@@ -65,6 +70,25 @@ void ShopPanel::OnCreate()
 void ShopPanel::OnStart()
 {
     SetActiveItem(0);
+}
+
+void ShopPanel::CheckTiles() const
+{
+    // A tile of its own beside the made ones would stand for a skin that the table may not have.
+    ExpectContent(!GetObject().GetComponentBelow<Ui::ShopItem>(Search::IncludeInactive),
+                  "no tile among the shop's children: \"tile\" is made once for each skin");
+}
+
+void ShopPanel::MakeTiles()
+{
+    const int count = Managers::CharacterManager::Instance->CountHeroSkins();
+    for (int i = 0; i < count; ++i) {
+        Object& made = tile.Instantiate(tiles->GetObject()).GetObject();
+        made.SetName(fmt::format("Tile{}", i + 1));
+        made.SetLocalPosition({tileSpacing * (float(i) - float(count - 1) / 2), 0, 0});
+    }
+    // The scroll runs from the first tile's middle to the last one's.
+    tiles->size.x = tileSpacing * float(std::max(count - 1, 0));
 }
 
 void ShopPanel::SetItemsImage()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engine/Loading/Template.h"
 #include "Engine/Media/AudioClip.h"
 #include "Engine/Scene/Event.h"
 #include "Engine/Scene/Variable.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Label.h"
+#include "Engine/Ui/Layout.h"
 #include "Scripts/CapturePreviewObject.h"
 #include "Scripts/Monetization&Tracking/Ads/AdResult.h"
 #include "Scripts/Panels/Panel.h"
@@ -53,6 +55,9 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// One tile for each skin of the table, in its order, spaced evenly about the middle of the carousel.
+    void MakeTiles();
+    void CheckTiles() const;
 
     Engine::Ref<Engine::Button> unlockByAdsButton;
     Engine::Ref<Engine::Button> unlockByCoinsButton;
@@ -69,6 +74,9 @@ private:
     Engine::GameEvent* event_CoinsChange = nullptr;
     Engine::StringGameEvent* event_PanelActive = nullptr;
     Engine::StringGameEvent* event_PanelInactive = nullptr;
+    Engine::TemplateOf<Ui::ShopItem> tile; ///< Made once for each skin.
+    Engine::Ref<Engine::Layout> tiles;     ///< The carousel's row, whose children are the tiles.
+    float tileSpacing = 250;               ///< Canvas units from the middle of one tile to the next.
 
     std::vector<Engine::Ref<Ui::ShopItem>> _items;
     int _skinId = 1;

@@ -161,8 +161,29 @@ const std::vector<int>& SkinAlertPanel::GetSkinIds()
 
 void SkinAlertPanel::CheckSkinImages() const
 {
-    for (const Ref<Object>& image : skinImages)
+    std::vector<std::string> names;
+    for (const Ref<Object>& image : skinImages) {
         ExpectContent(!image || ParseId(image->GetName()).has_value(), "skin images named by a skin's id");
+        names.push_back(image ? image->GetName() : "");
+    }
+
+    // Where the skin table is loaded with the offer, every skin has its picture and every picture its skin.
+    Object* root = &GetObject();
+    while (root->GetParent())
+        root = root->GetParent();
+    const auto* table = root->GetComponentBelow<Managers::CharacterManager>(Search::IncludeInactive);
+    if (!table)
+        return;
+    std::vector<std::string> ids;
+    ids.reserve(std::size_t(table->CountHeroSkins()));
+    for (int i = 0; i < table->CountHeroSkins(); ++i)
+        ids.push_back(std::to_string(table->GetHeroSkinByIndex(i)->id));
+    for (const std::string& id : ids)
+        ExpectContent(std::ranges::count(names, id) > 0,
+                      Choice(fmt::format("a skin image named {}, for skin {}, among skinImages", id, id), names));
+    for (const std::string& name : names)
+        ExpectContent(std::ranges::count(ids, name) > 0,
+                      Choice(fmt::format("skin images only for the skins of the table, not {}", name), ids));
 }
 
 void SkinAlertPanel::OnEventRewardedAdsSuccessResponse(const Kwelo::Ads::AdResult& adResult)

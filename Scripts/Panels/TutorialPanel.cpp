@@ -52,10 +52,9 @@ void TutorialPanel::Show()
     close.SetActive(false);
     close.TweenScale(Vec3{0}, 0);
 
-    // Shown again after a retry, it stays in its corner.
-    const Vec3 size = moving ? closePosition->GetLocalScale() : Vec3{1};
-    container->TweenScale(size * PopStartScale, 0);
-    container->TweenScale(size, PopTime).SetEase(Ease::OutBack).OnComplete([self = Ref(this)] {
+    // Shown again after a retry, it pops up where it was left: in its corner.
+    container->TweenScale(Vec3{PopStartScale}, 0);
+    container->TweenScale(Vec3{1}, PopTime).SetEase(Ease::OutBack).OnComplete([self = Ref(this)] {
         if (self)
             self->PlayVideo();
     });
@@ -93,8 +92,6 @@ void TutorialPanel::MoveToClosePosition()
                     toParent.ToLocal(Vec3{UiFrame::Of(*container).GetScreenCenter(), 0});
     Tween::Between(*container, from, to, FlyTime,
                    [card = Ref(container)](const Vec3& position) { card->SetLocalPosition(position); });
-    // Full size in the corner, it would hide half the room.
-    container->TweenScale(closePosition->GetLocalScale(), FlyTime);
 
     AimController::Instance->ActiveAim();
     moving = true;

@@ -38,6 +38,7 @@ void SpiderWeb::Describe(Schema<SpiderWeb>& schema)
     schema.Field("waveCount", &SpiderWeb::waveCount);
     schema.Field("waveHeight", &SpiderWeb::waveHeight);
     schema.Field("affectCurve", &SpiderWeb::affectCurve);
+    schema.Operation("SetHero", &SpiderWeb::SetHero);
     schema.Operation("Shoot", &SpiderWeb::Shoot);
     schema.Operation("Clear", static_cast<void (SpiderWeb::*)()>(&SpiderWeb::Clear));
     schema.AfterLoad(&SpiderWeb::CheckParts);

@@ -14,8 +14,8 @@ class SpiderWeb final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<SpiderWeb>& schema);
 
-    /// The hero whose hand holds the rope. Nothing is drawn before.
-    void SetHero(Characters::Hero& hero) { _hero = &hero; }
+    /// The hero whose hand holds the rope. Nothing is drawn before. The content gives him.
+    void SetHero(const Engine::Ref<Characters::Hero>& hero) { _hero = hero; }
     /// Starts a rope toward `target`, or moves the point of the rope that is out.
     void Shoot(const Engine::Vec3& target);
     /// Takes the rope away at once. The next one starts at the hand.

@@ -87,11 +87,13 @@ public:
     virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
     virtual void Show(AdFormat format, const std::string& adUnitId) = 0;
 
-    /// Banners and medium rectangles: made once, and then they load and refresh themselves.
+    /// Banners and medium rectangles: made once, and then they load themselves.
     virtual void CreateView(AdFormat format, const std::string& adUnitId, AdViewPosition position) = 0;
     virtual void SetViewParameter(const std::string& adUnitId, const std::string& name, const std::string& value) = 0;
     virtual void SetViewPosition(const std::string& adUnitId, AdViewPosition position) = 0;
     virtual void SetViewBackground(const std::string& adUnitId, Engine::Color color) = 0;
+    /// From now on the view loads a fresh advertisement every so often by itself, and reports each load.
+    virtual void StartViewAutoRefresh(const std::string& adUnitId) = 0;
     /// Either may come before the view exists; a network decides what that means.
     virtual void ShowView(AdFormat format, const std::string& adUnitId) = 0;
     virtual void HideView(AdFormat format, const std::string& adUnitId) = 0;

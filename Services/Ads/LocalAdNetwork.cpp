@@ -157,6 +157,16 @@ void LocalAdNetwork::CreateView(AdFormat format, const std::string& adUnitId, Ad
     GetScreen();
 }
 
+void LocalAdNetwork::StartViewAutoRefresh(const std::string& adUnitId)
+{
+    for (auto& [key, unit] : _units) {
+        if (key.second != adUnitId || !unit.isView || unit.refreshing)
+            continue;
+        unit.refreshing = true;
+        After(RefreshTime, [this, format = key.first, adUnitId] { Refresh(format, adUnitId); });
+    }
+}
+
 void LocalAdNetwork::ShowView(AdFormat format, const std::string& adUnitId)
 {
     // A view that has not been made yet stays unmade: the manager applies its wish again when it makes it.
@@ -225,6 +235,14 @@ void LocalAdNetwork::StartLoad(AdFormat format, const std::string& adUnitId)
                 PayImpression(format, adUnitId);
         }
     });
+}
+
+void LocalAdNetwork::Refresh(AdFormat format, const std::string& adUnitId)
+{
+    // A refresh that fails leaves the last advertisement in the view, as a network's does.
+    if (!_units[{format, adUnitId}].loading)
+        StartLoad(format, adUnitId);
+    After(RefreshTime, [this, format, adUnitId] { Refresh(format, adUnitId); });
 }
 
 void LocalAdNetwork::PayImpression(AdFormat format, const std::string& adUnitId)

@@ -41,6 +41,7 @@ public:
     static constexpr float LoadTime = 1.5f;        ///< Real seconds a load takes, to either end.
     static constexpr float RewardCountdown = 5.0f; ///< Real seconds a rewarded advertisement must stay on screen.
     static constexpr float BannerHeight = 50;      ///< Density-independent units.
+    static constexpr float RefreshTime = 30;       ///< Real seconds between the loads of a refreshing view.
     static constexpr const char* NetworkName = "House";
 
     /// `drawn` false keeps the advertisements off the screen, for a run with no content.
@@ -80,6 +81,7 @@ public:
     void SetViewParameter(const std::string&, const std::string&, const std::string&) override {}
     void SetViewPosition(const std::string&, AdViewPosition) override {}
     void SetViewBackground(const std::string&, Engine::Color) override {}
+    void StartViewAutoRefresh(const std::string& adUnitId) override;
     void ShowView(AdFormat format, const std::string& adUnitId) override;
     void HideView(AdFormat format, const std::string& adUnitId) override;
     float GetAdaptiveBannerHeight(float /*width*/) const override { return BannerHeight; }
@@ -94,6 +96,7 @@ private:
         bool loaded = false;
         bool isView = false;
         bool visible = false;
+        bool refreshing = false;
     };
 
     struct OnScreen {
@@ -115,6 +118,7 @@ private:
     void SendFailure(AdFormat format, AdEvent event, const std::string& adUnitId, AdError error);
     void StartLoad(AdFormat format, const std::string& adUnitId);
     void PayImpression(AdFormat format, const std::string& adUnitId);
+    void Refresh(AdFormat format, const std::string& adUnitId);
     void Reward(int showing);
 
     void After(float seconds, std::function<void()> run);

@@ -7,14 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
-#include <fstream>
 
 namespace Services {
 
 LocalAnalytics::LocalAnalytics(const std::filesystem::path& folder, std::uintmax_t maxBytes,
-                               const std::string& fileName)
-    : _file(folder / fileName), _maxBytes(maxBytes)
+                               const std::string& fileName, std::uintmax_t keptFree)
+    : _file(folder / fileName), _maxBytes(maxBytes), _keptFree(keptFree)
 {
+    Engine::ClearDraft(_file);
 }
 
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters)
@@ -40,55 +40,54 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Paramet
         return;
 
     try {
+        // Events are worth less than progress: on a disk that fills up, the last of the room is the save's.
+        std::error_code unknown;
+        if (std::filesystem::space(_file.parent_path(), unknown).available < _keptFree && !unknown)
+            throw std::runtime_error("the disk is nearly full, and what room there is is kept for the save");
         if (!_endChecked) {
             DropUnfinishedLine();
             _endChecked = true;
         }
         MakeRoom(line.size());
-        std::ofstream file(_file, std::ios::app | std::ios::binary);
-        file << line;
-        file.flush();
-        if (!file)
-            throw std::runtime_error("it could not be written");
+        Engine::AppendToFile(_file, line);
         _failed = false;
     } catch (const std::exception& error) {
+        // An append that failed left the file as it was, but the end is looked at again in case even that failed.
+        _endChecked = false;
         if (!std::exchange(_failed, true))
             Engine::Log::Error("{} is not kept: {}", _file.string(), error.what());
     }
 }
 
-void LocalAnalytics::MakeRoom(std::uintmax_t needed)
+void LocalAnalytics::MakeRoom(std::uintmax_t needed) const
 {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(_file, error);
-    if (error || size + needed <= _maxBytes)
-        return;
-
     // Down to half, so that the file is not rewritten for every event once it is full.
-    const std::string text = Engine::ReadFile(_file);
-    const std::uintmax_t keep = std::min(_maxBytes / 2, _maxBytes - needed);
-    std::size_t start = text.size() > keep ? text.size() - keep : 0;
-    if (start > 0) {
-        const std::size_t lineEnd = text.find('\n', start - 1);
-        start = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
-    }
-    Engine::ReplaceFile(_file, std::string_view(text).substr(start));
+    if (!error && size + needed > _maxBytes)
+        KeepNewestLines(std::min(_maxBytes / 2, _maxBytes - needed));
 }
 
 void LocalAnalytics::DropUnfinishedLine() const
 {
-    std::ifstream file(_file, std::ios::binary | std::ios::ate);
-    if (!file || file.tellg() <= 0)
+    if (const std::string last = Engine::ReadPlayerFileEnd(_file, 1).value_or(""); last.empty() || last == "\n")
         return;
-    file.seekg(-1, std::ios::end);
-    if (file.get() == '\n')
-        return;
-
-    // The system may write a long line in pieces, and a kill between them leaves the first ones.
-    const std::string text = Engine::ReadFile(_file);
-    const std::size_t end = text.rfind('\n');
-    std::filesystem::resize_file(_file, end == std::string::npos ? 0 : end + 1);
+    // The system may write a long line in pieces, and a kill between them leaves the first ones. No line is longer
+    // than the file may be, so the last whole one ends in this.
+    const std::string end = Engine::ReadPlayerFileEnd(_file, _maxBytes + 1).value_or("");
+    const std::size_t lastEnd = end.rfind('\n');
+    const std::uintmax_t size = std::filesystem::file_size(_file);
+    std::filesystem::resize_file(_file, lastEnd == std::string::npos ? 0 : size - end.size() + lastEnd + 1);
     Engine::Log::Warning("{}: an unfinished line is left out", _file.string());
+}
+
+void LocalAnalytics::KeepNewestLines(std::uintmax_t most) const
+{
+    // One byte more tells whether the first one begins a line.
+    const std::string text = Engine::ReadPlayerFileEnd(_file, most + 1).value_or("");
+    const std::size_t start = text.size() > most ? text.find('\n') + 1 : 0;
+    const std::size_t end = text.rfind('\n') + 1;
+    Engine::ReplaceFile(_file, start < end ? std::string_view(text).substr(start, end - start) : "");
 }
 
 } // namespace Services

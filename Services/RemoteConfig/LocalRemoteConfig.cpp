@@ -2,8 +2,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "Engine/Core/PlayerJson.h"
 
 #include <cstdint>
 
@@ -29,9 +28,11 @@ void LocalRemoteConfig::StartFetch()
     _info.fetchTime = std::chrono::system_clock::now();
     try {
         std::map<std::string, ConfigValue> fetched;
-        if (std::filesystem::exists(_file)) {
-            const auto document = nlohmann::json::parse(Engine::ReadFile(_file));
-            for (const auto& [key, value] : document.get_ref<const nlohmann::json::object_t&>()) {
+        if (const std::optional<std::string> text = Engine::ReadPlayerFile(_file)) {
+            const auto document = Engine::ParsePlayerJson(*text);
+            if (!document.is_object())
+                throw std::runtime_error("it holds no object");
+            for (const auto& [key, value] : document.items()) {
                 // A whole number too large for a signed 64 bits is kept as a real one.
                 const bool tooLarge =
                     value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX);

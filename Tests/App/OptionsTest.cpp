@@ -69,6 +69,7 @@ TEST(Options, ABadOneIsRefusedInOneLine)
 {
     for (const std::vector<std::string>& arguments : std::initializer_list<std::vector<std::string>>{
              {"--frobnicate"},
+             {"--frobnicate\n\x1b[2Jforged"},
              {"stray"},
              {"--size"},
              {"--size", "540"},

@@ -151,6 +151,12 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
         {"WrongNumber", "components:\n  - Probe:\n      number: lots\n", 3, "a whole number, found \"lots\""},
         {"WrongSwitch", "name: Box\nactive: maybe\n", 2, "true or false, found \"maybe\""},
         {"WrongPosition", "at: [1, 2, 3, 4]\n", 1, "[x, y] or [x, y, z]"},
+        // Once read as the point (1.8, 1.8, 1.8).
+        {"NumberForAPosition", "\nat: 1.8\n", 2, "[x, y] or [x, y, z], found \"1.8\""},
+        {"UnknownPaint",
+         "components:\n  - MeshRenderer:\n      model: {type: Model, paints: {skin: \"#ffffff\", hair: \"#000000\"}, "
+         "shapes: [{kind: Ball, paint: skin, size: 0.1}]}\n      material: {colors: {skn: \"#ff0000\"}}\n",
+         2, "a colour that the model paints, not \"skn\" (hair, skin)"},
         {"MissingField", "components:\n  - GameEventListener\n", 2, "a value for \"event\""},
         {"UnknownTemplate", "\nchildren: [{template: Blocks/Nope}]\n", 2,
          "the name of a template that exists, found \"Blocks/Nope\""},
@@ -166,7 +172,7 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
          "the name of a GameEvent that exists, found \"Events/closed\""},
         {"UnknownOperation",
          "components:\n  - Probe\n  - GameEventListener: {event: Events/opened, responses: [call: Probe.Pok]}\n", 3,
-         "an operation (Poke, Add), found \"Probe.Pok\""},
+         "an operation (Poke, Add, Pair), found \"Probe.Pok\""},
         {"MissingArgument",
          "components:\n  - Probe\n  - GameEventListener:\n      event: Events/opened\n"
          "      responses: [call: Probe.Add]\n",

@@ -13,6 +13,7 @@ void Probe::Describe(Engine::Schema<Probe>& schema)
     schema.Field("partner", &Probe::partner);
     schema.Operation("Poke", &Probe::Poke);
     schema.Operation("Add", &Probe::Add);
+    schema.Operation("Pair", &Probe::Pair);
 }
 
 std::vector<std::string>& Probe::Journal()

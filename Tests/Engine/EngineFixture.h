@@ -21,6 +21,7 @@ public:
 
     void Poke() { ++pokes; }
     void Add(int amount) { total += amount; }
+    void Pair(const Engine::Ref<Probe>& other) { partner = other; }
 
     int number = 0;
     std::string label;

@@ -1,3 +1,4 @@
+#include "Engine/Loading/Cloning.h"
 #include "Engine/Scene/Event.h"
 #include "Engine/Scene/Variable.h"
 #include "Tests/Engine/EngineFixture.h"
@@ -91,6 +92,24 @@ TEST_F(SharedAssets, ListenersAnswerWhileTheyAreOnInTheOrderTheyCameOn)
     objects[1]->SetActive(false);
     saved.Raise();
     EXPECT_EQ(answers, (std::vector<std::string>{"C", "A"}));
+}
+
+TEST_F(SharedAssets, ACallWiredWithAnObjectInsideAClonePassesTheClonesOwn)
+{
+    Write("Pair", R"(
+components:
+  - GameEventListener: {event: Events/saved, responses: [{call: Probe.Pair, on: First, with: Second}]}
+children:
+  - {name: First, components: [Probe]}
+  - {name: Second, components: [Probe]}
+)");
+    const Object& original = Place("Pair");
+    const Object& clone = Clone(original, GetScene());
+    RunFrames(1);
+    AssetLibrary::Get().Load<GameEvent>("Events/saved").Raise();
+    const auto probe = [](const Object& pair, const char* name) { return pair.FindChild(name)->GetComponent<Probe>(); };
+    EXPECT_EQ(probe(clone, "First")->partner.Get(), probe(clone, "Second"));
+    EXPECT_EQ(probe(original, "First")->partner.Get(), probe(original, "Second"));
 }
 
 } // namespace

@@ -19,5 +19,26 @@ TEST(Log, LinesReachARedirectedSink)
     Engine::Log::Info("to standard error");
 }
 
+TEST(Log, TextFromOutsideCannotMakeALineOfItsOwnNorReachTheTerminal)
+{
+    using namespace std::string_literals;
+    for (const auto& [text, shown] : {
+             std::pair{"plain words, é and ×"s, "plain words, é and ×"s},
+             {"one\n12:00:00.000 error   forged"s, "one\\n12:00:00.000 error   forged"s},
+             {"back\rover\tthere"s, "back\\rover\\tthere"s},
+             {"\x1b]0;title\x07\x1b[2J"s, "\\x1b]0;title\\x07\\x1b[2J"s},
+             {"nul\0 and del\x7f"s, "nul\\x00 and del\\x7f"s},
+             {"next line \xc2\x85 and CSI \xc2\x9b"s, "next line \\u0085 and CSI \\u009b"s},
+             {"no UTF-8: \xff \xc3 \xe0\x80\x80 \xed\xa0\x80"s,
+              "no UTF-8: \\xff \\xc3 \\xe0\\x80\\x80 \\xed\\xa0\\x80"s},
+         }) {
+        SCOPED_TRACE(shown);
+        LogCapture capture;
+        Engine::Log::Warning("RemoteConfig: showRateLevelData={}", text);
+        ASSERT_EQ(capture.GetLines().size(), 1u);
+        EXPECT_EQ(capture.GetLines()[0].text, "RemoteConfig: showRateLevelData=" + shown);
+    }
+}
+
 } // namespace
 } // namespace EngineTests

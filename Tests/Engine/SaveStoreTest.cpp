@@ -2,8 +2,10 @@
 
 #include "Engine/Core/Files.h"
 #include "Tests/Engine/EngineFixture.h"
+#include "Tests/Support/FullDisk.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -73,47 +75,86 @@ TEST_F(SavedGames, ARecordComesBackAsItWasSaved)
     EXPECT_THAT(ListFiles(), ::testing::ElementsAre("save.json", "save.spare.json")) << "a draft was left behind";
 }
 
-TEST_F(SavedGames, AFieldThatWasNotStoredTakesItsNewGameValue)
+TEST_F(SavedGames, OtherRecordsInTheFileAreLeftAsTheyWere)
 {
-    Put("save.json", R"({"progress": {"Coins": 5, "Level": 3}, "other": {"kept": true}})");
+    Put("save.json", R"({"progress": {"Coins": 5, "Level": 3, "Skins": [], "Music": false}, "other": {"kept": true}})");
     SaveStore store(FileOf(""));
     Progress progress;
     EXPECT_TRUE(store.Load(Key, progress.AsRecord()));
-    EXPECT_EQ(progress, (Progress{5, 3, {1}, true}));
-
-    // Other records in the file are left as they were.
+    EXPECT_EQ(progress, (Progress{5, 3, {}, false}));
     ASSERT_TRUE(store.Save(Key, progress.AsRecord()));
     EXPECT_THAT(Read("save.json"), ::testing::HasSubstr("\"kept\": true"));
 }
 
+/// What stands at a name, told apart enough to see that it was kept as it was.
+std::string Describe(const std::filesystem::path& path)
+{
+    const auto status = std::filesystem::symlink_status(path);
+    switch (status.type()) {
+    case std::filesystem::file_type::regular: return "a file holding " + ReadFile(path);
+    case std::filesystem::file_type::symlink: return "a link to " + std::filesystem::read_symlink(path).string();
+    case std::filesystem::file_type::fifo: return "a pipe";
+    case std::filesystem::file_type::directory: return "a folder";
+    default: return "something else";
+    }
+}
+
 TEST_F(SavedGames, ADamagedRecordIsSetAsideAndTheLastGoodOneIsLoaded)
 {
-    const std::vector<std::pair<const char*, std::string>> damages{
-        {"cut short", R"({"progress": {"Coins": 2)"},
-        {"not JSON", "\x01\x02 garbage"},
-        {"empty", ""},
-        {"a field of the wrong type", R"({"progress": {"Coins": "many"}})"},
-        {"a fraction", R"({"progress": {"Coins": 2.5}})"},
-        {"a list of the wrong type", R"({"progress": {"Skins": [1, "two"]}})"},
-        {"a level below 1", R"({"progress": {"Level": 0}})"},
-        {"a number too large", R"({"progress": {"Coins": 99999999999}})"},
-        {"no fields", R"({"progress": 12})"},
-        {"no records", "[1, 2]"},
-        {"nested without end", std::string(100000, '[') + std::string(100000, ']')},
+    const auto text = [](const std::string& written) {
+        return [written](const std::filesystem::path& file) { std::ofstream(file) << written; };
     };
-    for (const auto& [what, text] : damages) {
+    const std::string whole = R"({"progress": {"Coins": 2, "Level": 3, "Skins": [1], "Music": true}})";
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> damages{
+        {"cut short", text(R"({"progress": {"Coins": 2)")},
+        {"not JSON", text("\x01\x02 garbage")},
+        {"empty", text("")},
+        {"a field missing", text(R"({"progress": {"Coins": 2, "Level": 3, "Skins": [1]}})")},
+        {"a field twice", text(R"({"progress": {"Coins": 2, "Coins": 3, "Level": 3, "Skins": [1], "Music": true}})")},
+        {"the record twice", text(whole.substr(0, whole.size() - 1) + R"(, "progress": {}})")},
+        {"a key twice elsewhere", text(R"({"other": {"a": 1, "a": 2}, )" + whole.substr(1))},
+        {"a field of the wrong type",
+         text(R"({"progress": {"Coins": "many", "Level": 3, "Skins": [1], "Music": true}})")},
+        {"a null", text(R"({"progress": {"Coins": 2, "Level": 3, "Skins": [1], "Music": null}})")},
+        {"a fraction", text(R"({"progress": {"Coins": 2.5, "Level": 3, "Skins": [1], "Music": true}})")},
+        {"a list of the wrong type",
+         text(R"({"progress": {"Coins": 2, "Level": 3, "Skins": [1, "two"], "Music": true}})")},
+        {"a level below 1", text(R"({"progress": {"Coins": 2, "Level": 0, "Skins": [1], "Music": true}})")},
+        {"a number too large",
+         text(R"({"progress": {"Coins": 99999999999, "Level": 3, "Skins": [1], "Music": true}})")},
+        {"no fields", text(R"({"progress": 12})")},
+        {"no record", text(R"({"other": {}})")},
+        {"no records", text("[1, 2]")},
+        {"nested without end", text(std::string(100000, '[') + std::string(100000, ']'))},
+        {"larger than any save", text(whole + std::string(PlayerFileLimit, ' '))},
+        {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+        {"a pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to a device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a link, even to a good record",
+         [&](const auto& file) {
+             text(whole)(file.string() + ".elsewhere");
+             std::filesystem::create_symlink(file.filename().string() + ".elsewhere", file);
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
         SCOPED_TRACE(what);
         TemporaryFolder folder;
         SaveStore(folder.GetPath()).Save(Key, Progress(Played).AsRecord());
-        std::ofstream(folder.GetPath() / "save.json") << text;
+        const std::filesystem::path save = folder.GetPath() / "save.json";
+        std::filesystem::remove(save);
+        damage(save);
+        const std::string before = Describe(save);
 
         LogCapture log;
         Progress progress;
         EXPECT_TRUE(SaveStore(folder.GetPath()).Load(Key, progress.AsRecord()));
         EXPECT_EQ(progress, Played);
+        ASSERT_EQ(log.GetLines().size(), 1u) << "one line says it all";
         EXPECT_TRUE(log.Has(Level::Error, "save.json is damaged"));
-        EXPECT_EQ(ReadFile(folder.GetPath() / "save.damaged-1.json"), text) << "the damaged file was not kept whole";
-        EXPECT_EQ(ReadFile(folder.GetPath() / "save.json"), ReadFile(folder.GetPath() / "save.spare.json"));
+        EXPECT_TRUE(log.Has(Level::Error, "goes on from its spare"));
+        EXPECT_TRUE(log.Has(Level::Error, "kept as save.damaged-1.json"));
+        EXPECT_EQ(Describe(folder.GetPath() / "save.damaged-1.json"), before) << "the damaged file was not kept whole";
+        EXPECT_EQ(ReadFile(save), ReadFile(folder.GetPath() / "save.spare.json"));
     }
 }
 
@@ -128,8 +169,9 @@ TEST_F(SavedGames, WithNoGoodRecordLeftANewGameStartsAndNoDamagedFileIsOverwritt
         Progress progress;
         EXPECT_FALSE(store.Load(Key, progress.AsRecord()));
         EXPECT_EQ(progress, Progress{});
-        EXPECT_TRUE(log.Has(Level::Error, "save.spare.json is damaged"));
-        // They are set aside when the new game is saved.
+        ASSERT_EQ(log.GetLines().size(), 1u);
+        EXPECT_TRUE(log.Has(Level::Error, "and so is its spare"));
+        EXPECT_TRUE(log.Has(Level::Error, "a new game starts"));
         ASSERT_TRUE(store.Save(Key, progress.AsRecord()));
     }
     EXPECT_EQ(Read("save.damaged-1.json"), "damage 1");
@@ -139,29 +181,45 @@ TEST_F(SavedGames, WithNoGoodRecordLeftANewGameStartsAndNoDamagedFileIsOverwritt
     EXPECT_EQ(Load(), Progress{});
 }
 
+TEST_F(SavedGames, WithTheSaveGoneTheSpareTakesItsPlace)
+{
+    ASSERT_TRUE(Save(Played));
+    std::filesystem::remove(FileOf("save.json"));
+    {
+        LogCapture log;
+        EXPECT_EQ(Load(), Played);
+        ASSERT_EQ(log.GetLines().size(), 1u);
+        EXPECT_TRUE(log.Has(Level::Warning, "save.json is missing, so the game goes on from its spare"));
+    }
+    EXPECT_EQ(Read("save.json"), Read("save.spare.json"));
+
+    std::filesystem::remove(FileOf("save.json"));
+    Put("save.spare.json", "{");
+    LogCapture log;
+    EXPECT_EQ(Load(), std::nullopt);
+    EXPECT_TRUE(log.Has(Level::Error, "its spare is damaged"));
+    EXPECT_EQ(Read("save.spare.damaged-1.json"), "{");
+}
+
 TEST_F(SavedGames, ASaveThatFailsSaysSoAndLeavesTheEarlierRecordWhole)
 {
-    // A file is replaced by writing its draft beside it, "save.json.new", so these block the save even for root.
-    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> failures{
-        {"the draft cannot be made",
-         [](const std::filesystem::path& draft) { std::filesystem::create_directories(draft / "in the way"); }},
-        {"the disk is full",
-         [](const std::filesystem::path& draft) { std::filesystem::create_symlink("/dev/full", draft); }},
-    };
-    for (const auto& [what, block] : failures) {
-        SCOPED_TRACE(what);
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "the disk is full" : "the draft cannot be made");
         TemporaryFolder folder;
-        std::string earlier;
-        {
-            SaveStore store(folder.GetPath());
-            ASSERT_TRUE(store.Save(Key, Progress(Played).AsRecord()));
-            earlier = ReadFile(folder.GetPath() / "save.json");
-            block(folder.GetPath() / "save.json.new");
-
+        ASSERT_TRUE(SaveStore(folder.GetPath()).Save(Key, Progress(Played).AsRecord()));
+        const std::string earlier = ReadFile(folder.GetPath() / "save.json");
+        const auto saveMore = [&] {
             LogCapture log;
-            Progress changed{1, 99, {3}, true};
-            EXPECT_FALSE(store.Save(Key, changed.AsRecord()));
-            EXPECT_TRUE(log.Has(Level::Error, "could not be saved"));
+            Progress longer{1, 99, std::vector<int>(20, 3), true};
+            return !SaveStore(folder.GetPath()).Save(Key, longer.AsRecord()) &&
+                   log.Has(Level::Error, "could not be saved");
+        };
+        if (fullDisk) {
+            EXPECT_TRUE(Testing::OnAFullDisk(earlier.size(), saveMore));
+        } else {
+            // A file is replaced by writing its draft beside it, "save.json.new", so this blocks it even for root.
+            std::filesystem::create_directories(folder.GetPath() / "save.json.new" / "in the way");
+            EXPECT_TRUE(saveMore());
         }
         EXPECT_EQ(ReadFile(folder.GetPath() / "save.json"), earlier);
         Progress loaded;
@@ -175,6 +233,24 @@ TEST_F(SavedGames, ASaveThatFailsSaysSoAndLeavesTheEarlierRecordWhole)
     LogCapture log;
     EXPECT_FALSE(SaveStore(folder.GetPath() / "file" / "data").Save(Key, Progress(Played).AsRecord()));
     EXPECT_TRUE(log.Has(Level::Error, "could not be saved"));
+}
+
+TEST_F(SavedGames, ADraftNeverFollowsALinkAndOneLeftByAKillIsCleared)
+{
+    const std::filesystem::path outside = FileOf("outside.json");
+    Put("outside.json", "the player's own");
+    std::filesystem::create_symlink(outside, FileOf("save.json.new"));
+    std::filesystem::create_symlink(outside, FileOf("save.spare.json.new"));
+    ASSERT_TRUE(Save(Played));
+    EXPECT_EQ(Read("outside.json"), "the player's own");
+    for (const char* name : {"save.json", "save.spare.json"})
+        EXPECT_EQ(std::filesystem::symlink_status(FileOf(name)).type(), std::filesystem::file_type::regular) << name;
+
+    // What a kill in the middle of a save leaves.
+    Put("save.json.new", "{\"progress\": {\"Coi");
+    Put("save.spare.json.new", "");
+    EXPECT_EQ(Load(), Played);
+    EXPECT_THAT(ListFiles(), ::testing::ElementsAre("outside.json", "save.json", "save.spare.json"));
 }
 
 TEST_F(SavedGames, TheLastOfSeveralSavesWins)

@@ -196,6 +196,7 @@ public:
     void SetViewParameter(const std::string&, const std::string&, const std::string&) override {}
     void SetViewPosition(const std::string&, AdViewPosition) override {}
     void SetViewBackground(const std::string&, Engine::Color) override {}
+    void StartViewAutoRefresh(const std::string&) override {}
     void ShowView(AdFormat, const std::string&) override {}
     void HideView(AdFormat, const std::string&) override {}
     float GetAdaptiveBannerHeight(float) const override { return 0; }

@@ -16,6 +16,21 @@ using namespace Engine;
 namespace Testing {
 namespace {
 
+constexpr std::string_view SpectatorName = "Spectator";
+
+/// Whether YAML placements name an enemy's template: any character but the hero, or a boss.
+bool PlacesAnEnemy(std::string_view placements)
+{
+    for (const std::string_view folder : {"Characters/", "Bosses/"}) {
+        for (std::size_t at = placements.find(folder); at != std::string_view::npos;
+             at = placements.find(folder, at + 1)) {
+            if (!placements.substr(at).starts_with("Characters/Hero"))
+                return true;
+        }
+    }
+    return false;
+}
+
 std::string Format(const Vec2& point)
 {
     return fmt::format("[{}, {}]", point.x, point.y);
@@ -114,6 +129,9 @@ std::string Room::ToLevel() const
         text +=
             fmt::format("  - {{template: Blocks/Dojo/Wall, from: {}, to: {}}}\n", Format(wall.from), Format(wall.to));
     text += fmt::format("dynamic:\n  - {{template: Characters/Hero, at: {}}}\n", Format(hero));
+    if (!PlacesAnEnemy(extra))
+        text += fmt::format("  - {{name: {}, template: Characters/HarmLessEnemy, at: [{}, {}]}}\n", SpectatorName,
+                            (inside.from.x + inside.to.x) / 2, inside.to.y - 1);
     return text + extra;
 }
 
@@ -160,6 +178,12 @@ void Arena::Start(const RuntimeSettings& settings, int framesPerSecond)
     Driver::Bot::CloseTutorialCard(*_game);
     if (RunUntil(Driver::Bot::CanPlay, 5) < 0)
         throw std::runtime_error("The attempt never began");
+    const Managers::LevelManager& levels = *Managers::LevelManager::Instance;
+    for (const Managers::DynamicObjects* content :
+         {levels.currentLevel->dynamicObjects.Get(), levels.currentDynamicObjects.Get()}) {
+        if (Object* spectator = content->GetObject().FindChild(SpectatorName))
+            spectator->SetActive(false);
+    }
 }
 
 Characters::Hero& Arena::GetHero() const

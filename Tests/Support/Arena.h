@@ -29,7 +29,9 @@ struct Box {
 struct Room {
     std::vector<Box> walls;
     Engine::Vec2 hero{0};
-    std::string extra; ///< More placements for the level's dynamic objects, as YAML list items.
+    /// More placements for the level's dynamic objects, as YAML list items. Where they place no enemy, the room gets a
+    /// harmless spectator, since the game plays no level without one; he is switched off as soon as the attempt begins.
+    std::string extra;
 
     /// Ledges, floor, walls and ceiling: 8 wide and 14 high inside, with two ledges and a low step of ceiling.
     static Room Dojo();

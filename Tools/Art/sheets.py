@@ -5,13 +5,14 @@
 
 levels.png (each level as it opens) and ends.png (as the bot leaves it), cast.png (every kind of enemy, a family a shelf),
 skins.png (the shop showing each skin), screens.png (every screen and advertisement). Plays the headless driver of a build (./test.sh makes one); needs
-ImageMagick's montage."""
+ImageMagick's montage, and the game's own font from fonts-league-spartan for the labels."""
 
 import argparse
 import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 from pathlib import Path
 
@@ -199,13 +200,17 @@ def screens(folder, size):
     return pictures
 
 
+# The labels are set in the game's font: ImageMagick's own default is missing from many machines.
+FONT = Path("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf")
+
+
 def montage(pictures, path, columns):
     arguments = []
     for picture, label in pictures:
         if Path(picture).exists():
             arguments += ["-label", label, picture]
-    subprocess.run(["montage", *arguments, "-tile", f"{columns}x", "-geometry", "180x390+6+6", "-pointsize", "18",
-                    "-background", "#20202a", "-fill", "white", str(path)], check=True)
+    subprocess.run(["montage", *arguments, "-tile", f"{columns}x", "-geometry", "180x390+6+6", "-font", str(FONT),
+                    "-pointsize", "18", "-background", "#20202a", "-fill", "white", str(path)], check=True)
     print(path)
 
 
@@ -216,6 +221,8 @@ def main():
     parser.add_argument("--levels", default="1-42", help="a range of level numbers, such as 7-12")
     parser.add_argument("--only", choices=["levels", "cast", "skins", "screens"])
     arguments = parser.parse_args()
+    if not FONT.exists():
+        sys.exit(f"sheets.py: needs {FONT}, from the package fonts-league-spartan")
     folder = Path(arguments.folder)
     folder.mkdir(parents=True, exist_ok=True)
     first, last = (int(number) for number in arguments.levels.split("-"))

@@ -1,8 +1,13 @@
 """The hero's skins: their table entries, materials, heads and back pieces, flashes, teleport sounds, shop tiles
-and offer cards, all from one list. Run from the repository's root with /usr/bin/python3."""
+and offer cards, all from one list. Run from the repository's root with /usr/bin/python3.
+
+    skins.py [NAME ...]   writes the files of the skins named, or of all when none is; a file that would come out
+                          the same is left alone, and so is a teleport sound that is there already, unless its skin
+                          was named"""
 
 import re
 import subprocess
+import sys
 from pathlib import Path
 
 from hud import GOLD, button
@@ -144,8 +149,49 @@ def model(paints, shapes):
 
 
 def write(path, text):
+    if path.exists() and path.read_text() == text:
+        return
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text)
+    print(path)
+
+
+def preview_poses():
+    """The clips of the shop's hero: a skin's pose is one of them."""
+    return re.findall(r"^  - name: (\S+)$", (CONTENT / "Animations/HeroPreview.yaml").read_text(), re.MULTILINE)
+
+
+def check(skins):
+    """Every mistake in the list, each with the names that would do, or none."""
+    heads = ["Human", *HEADS]  # The human head is the rig's own.
+    backs = ["None", "Katana", *BACKS]  # So is the katana.
+    poses = preview_poses()
+    mistakes = []
+    for index, (name, sid, colours, head, back, scarf, women, pose, trail, pitch) in enumerate(skins):
+        earlier = skins[:index]
+        if any(other[0] == name for other in earlier):
+            mistakes.append(f"{name}: a name of its own, but another skin is called {name} too")
+        if any(other[1] == sid for other in earlier):
+            mistakes.append(f"{name}: an id of its own, but {sid} is another skin's")
+        for what, value, known in (("head", head, heads), ("back", back, backs), ("pose", pose, poses)):
+            if value not in known:
+                mistakes.append(f"{name}: a {what} among {', '.join(known)}, not {value}")
+        for colour in (*colours, trail):
+            if not re.fullmatch(r"#[0-9a-fA-F]{6}", colour):
+                mistakes.append(f"{name}: colours such as #ff8800, not {colour}")
+        if not isinstance(scarf, bool) or not isinstance(women, bool) or not isinstance(pitch, int):
+            mistakes.append(f"{name}: true or false for the scarf and the heroine's props, and a whole number of "
+                            "cents for the pitch")
+    return mistakes
+
+
+def chosen(names):
+    """The skins named, or all of them."""
+    known = [skin[0] for skin in SKINS]
+    unknown = [name for name in names if name not in known]
+    if unknown:
+        sys.exit(f"skins.py: no skin called {', '.join(unknown)}; the skins are {', '.join(known)}")
+    return [skin for skin in SKINS if not names or skin[0] in names]
 
 
 def models():
@@ -189,18 +235,22 @@ def recolour(source, colours, trail):
     return re.sub(r'"(#[0-9a-fA-F]{6})([0-9a-fA-F]{2})?"', swap, text)
 
 
-def effects_and_sounds():
-    for name, _, colours, *_, trail, pitch in SKINS:
+def effects_and_sounds(skins, named):
+    for name, _, colours, *_, trail, pitch in skins:
         for effect in ("FlashAppear", "FlashDisappear", "Throw"):
             write(CONTENT / f"Skins/Effects/{name}{effect}.yaml", recolour(f"Effects/{effect}.yaml", colours, trail))
         for i in (1, 2):
+            # The encoder gives new bytes for the same sound each time.
             out = CONTENT / f"Skins/Sound/{name}Vanish{i}.ogg"
+            if out.exists() and not named:
+                continue
             out.parent.mkdir(parents=True, exist_ok=True)
             subprocess.run(["sox", str(CONTENT / f"Sound/Hero/Vanish{i}.ogg"), str(out), "pitch", str(pitch)], check=True)
+            print(out)
 
 
-def skins():
-    for name, sid, colours, head, back, scarf, women, pose, trail, _ in SKINS:
+def skins(chosen_skins):
+    for name, sid, colours, head, back, scarf, women, pose, trail, _ in chosen_skins:
         suit, trim, accent, wrap = colours
         tones = head_tones(colours)
         steel = mix(wrap, trail, 0.3)
@@ -317,8 +367,8 @@ def offer(colours, drawing):
     return picture.text()
 
 
-def pictures():
-    for name, _, colours, head, back, scarf, women, *_ in SKINS:
+def pictures(chosen_skins):
+    for name, _, colours, head, back, scarf, women, *_ in chosen_skins:
         drawing = hero_drawing(colours, head, back, scarf, women)
         write(CONTENT / f"Art/Skins/{name}.svg", tile(colours, drawing, False))
         write(CONTENT / f"Art/Skins/{name}Locked.svg", tile(colours, drawing, True))
@@ -339,8 +389,18 @@ def pictures():
     write(CONTENT / "Art/Skins/Close.svg", close.text())
 
 
-if __name__ == "__main__":
+def main(names):
+    mistakes = check(SKINS)
+    if mistakes:
+        sys.exit("skins.py: expected\n" + "\n".join(f"  {mistake}" for mistake in mistakes))
+    if any(name.startswith("-") for name in names):
+        sys.exit(__doc__)
+    selected = chosen(names)
     models()
-    effects_and_sounds()
-    skins()
-    pictures()
+    effects_and_sounds(selected, bool(names))
+    skins(selected)
+    pictures(selected)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

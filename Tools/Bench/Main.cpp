@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -65,12 +66,14 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The medians of the benchmarks' repetitions, by name and argument, in microseconds, with their counters.
+/// The medians of the benchmarks' repetitions, by name and argument, in microseconds, with their counters. A
+/// benchmark registered several times, to take turns with others, gives the median of all its runs.
 class Collector final : public benchmark::ConsoleReporter {
 public:
     struct Result {
         double microseconds = 0;
         std::map<std::string, double> counters;
+        std::vector<double> runs; ///< Of a benchmark registered several times.
     };
 
     void ReportRuns(const std::vector<Run>& runs) override
@@ -80,7 +83,11 @@ public:
             if (run.run_type == Run::RT_Aggregate ? run.aggregate_name != "median" : runs.size() > 1)
                 continue;
             Result& result = results[run.run_name.function_name + '/' + run.run_name.args];
-            result.microseconds = run.GetAdjustedRealTime();
+            result.runs.push_back(run.GetAdjustedRealTime());
+            std::vector<double> sorted = result.runs;
+            std::ranges::sort(sorted);
+            const std::size_t middle = sorted.size() / 2;
+            result.microseconds = sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
             for (const auto& [name, counter] : run.counters)
                 result.counters[name] = counter.value;
         }
@@ -553,6 +560,19 @@ void AddRatioRows(const std::map<std::string, Collector::Result>& results)
                            "frame with none {:.0f} us",
                            perTen, perForty, time("Ragdolls/Game/0")));
     }
+    for (const auto& [phase, what] : {std::pair{"Build", "build"}, {"Clone", "clone"}}) {
+        const std::string name = fmt::format("Loading/{}/", phase);
+        if (!has(name + "100") || !has(name + "10000"))
+            continue;
+        const auto perObject = [&](const char* size) { return counter(name + size, "perObject") * 1e6; };
+        const double growth = perObject("10000") / perObject("100");
+        // Searching all that came before for each new component, as loading once did, made the build's 16. A level that
+        // outgrows the processor's caches still costs a few times more per object.
+        AddRow(fmt::format("cost per object of a level's {} at 10,000 objects over at 100", what),
+               fmt::format("{:.1f}", growth), "10", growth <= 10,
+               fmt::format("microseconds per object at 100, 1,000 and 10,000 objects: {:.2f}, {:.2f} and {:.2f}",
+                           perObject("100"), perObject("1000"), perObject("10000")));
+    }
     if (has("Draw/Level/") && has("Draw/TexturedPass/") && drawStage) {
         const double overQuad = time("Draw/Level/") / time("Draw/TexturedPass/");
         AddRow("drawing the busiest level over one textured pass", fmt::format("{:.1f}", overQuad), "12",
@@ -580,21 +600,23 @@ int RunBenchmarks(int argc, char** argv)
 {
     options = ReadOptions(argc, argv);
     const int repetitions = options.quick ? 1 : 3;
-    for (const int dead : {0, 10, 40}) {
-        benchmark::RegisterBenchmark("Ragdolls/Game", GameFrames)
-            ->Arg(dead)
-            ->Iterations(options.frames)
-            ->Repetitions(repetitions)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    }
-    for (const int dead : {10, 40}) {
-        benchmark::RegisterBenchmark("Ragdolls/Bullet", BulletSteps)
-            ->Arg(dead)
-            ->Iterations(options.frames * RagdollSteps / RagdollFrames)
-            ->Repetitions(repetitions)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
+    // Round by round, the game's frames and the bare world's steps one after the other, so that a machine that
+    // slows down or speeds up during the run weighs on both sides of a ratio alike.
+    for (int round = 0; round < repetitions; ++round) {
+        for (const int dead : {0, 10, 40}) {
+            benchmark::RegisterBenchmark("Ragdolls/Game", GameFrames)
+                ->Arg(dead)
+                ->Iterations(options.frames)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+            if (dead == 0)
+                continue;
+            benchmark::RegisterBenchmark("Ragdolls/Bullet", BulletSteps)
+                ->Arg(dead)
+                ->Iterations(options.frames * RagdollSteps / RagdollFrames)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     const int drawnFrames = options.quick ? 60 : 200;
     benchmark::RegisterBenchmark("Draw/Level", DrawLevel)

@@ -350,17 +350,21 @@ void Bot::GoToKunaiSafely()
 {
     constexpr float Still = 0.01f; // Units a frame: it has come to rest.
     constexpr double Patience = 6; // Seconds of game time to wait for the way to clear: a round of the slowest beam.
+    constexpr double FirePatience = 12; // And for a gunman to walk away from the end he fires at: a round of his beat.
     const double start = Clock::Get().GetGameTime();
     Vec2 last = GetKunaiPosition();
-    while (IsPlaying() && !GetKunai().isGrabbed && Clock::Get().GetGameTime() - start < Patience && !FindThreat()) {
+    while (IsPlaying() && !GetKunai().isGrabbed && !FindThreat()) {
         const RoomMap room(&_beamClock);
         const Vec2 kunai = GetKunaiPosition();
         const bool inBeam = room.IsBeamOnTheWay(kunai);
+        const bool underFire = room.IsUnderFire(kunai);
         const bool moving = glm::distance(kunai, last) > Still;
         last = kunai;
-        // Into a beam's path only while it will stay dark until he is out of it again; meanwhile he waits where he is,
-        // unless a beam is about to light him there.
-        if (room.IsSafeLanding(kunai, Timing::Now) || (!moving && !inBeam) || MustLeave(room))
+        if (Clock::Get().GetGameTime() - start >= (underFire ? FirePatience : Patience))
+            break;
+        // Into a beam's path only while it will stay dark until he is out of it again, and into a pistol's line only
+        // once its bearer has walked off; meanwhile he waits where he is, unless a beam is about to light him there.
+        if (room.IsSafeLanding(kunai, Timing::Now) || (!moving && !inBeam && !underFire) || MustLeave(room))
             break;
         RunFrame();
     }

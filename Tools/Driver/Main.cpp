@@ -17,6 +17,7 @@ constexpr std::int64_t MonkeyProgressEvery = 100000; ///< Frames of the random p
 
 struct Options {
     int framesPerSecond = 60;
+    bool fixedRate = false; ///< The frame rate was given, and the random player keeps it over its quits.
     std::uint64_t seed = 1;
     int level = 0;
     std::string ads = "ready";
@@ -26,7 +27,11 @@ struct Options {
 
 void AddOptions(CLI::App& parser, Options& options)
 {
-    parser.add_option("--fps", options.framesPerSecond, "Frames to a second of the clock")->check(CLI::Range(10, 1000));
+    parser
+        .add_option("--fps", options.framesPerSecond,
+                    "Frames to a second of the clock; the random player keeps it, rather than changing it as it quits")
+        ->check(CLI::Range(10, 1000))
+        ->each([&options](const std::string&) { options.fixedRate = true; });
     parser.add_option("--seed", options.seed, "The seed of all randomness");
     parser.add_option("--level", options.level, "Start from a save at this level")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
@@ -43,7 +48,10 @@ void AddOptions(CLI::App& parser, Options& options)
 void RunMonkey(const App::Settings& settings, const Options& options)
 {
     Driver::Monkey::Options monkey{settings.runtime, options.seed, options.monkey};
-    monkey.framesPerSecond.insert(monkey.framesPerSecond.begin(), options.framesPerSecond);
+    if (options.fixedRate)
+        monkey.framesPerSecond = {options.framesPerSecond};
+    else
+        monkey.framesPerSecond.insert(monkey.framesPerSecond.begin(), options.framesPerSecond);
     monkey.progressEvery = MonkeyProgressEvery;
     const Driver::Monkey::Report report = Driver::Monkey(monkey).Run();
     std::cout << report.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;

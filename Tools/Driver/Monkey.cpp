@@ -35,11 +35,10 @@ namespace {
 constexpr std::size_t TraceLength = 80; ///< Moves kept for the report of a fault.
 constexpr std::size_t LogLength = 40;   ///< Lines of the game's log kept for it.
 constexpr int StateEvery = 30;          ///< Frames between the full checks of the state.
-constexpr int LastLevel = 42;           ///< The campaign's; the levels after it are drawn at random.
-constexpr int FurthestLevel = 50;       ///< Where a quit may come back, into the levels drawn at random.
+constexpr int DrawnLevels = 8;          ///< Past the campaign's, where a quit may come back: drawn at random.
 constexpr float PlayOnSeconds = 120;    ///< For each attempt of the last check.
 constexpr int PlayOnAttempts = 6;       ///< Before the last check gives up.
-constexpr int WaitFrames = 60 * 60;     ///< At most, for something to press in the last check.
+constexpr int WaitSeconds = 60;         ///< At most, for something to press in the last check.
 constexpr float FarOut = 10000;         ///< Units from the middle: far past any level, even for a falling body.
 constexpr int MostFrozenSeconds = 10;   ///< Of time standing still with no advertisement up.
 constexpr int MostStuckSeconds = 60;    ///< With nothing to press and no attempt to play.
@@ -94,15 +93,8 @@ std::vector<Control> Reachable()
     return controls;
 }
 
-bool IsHeroDead()
-{
-    using Managers::LevelManager;
-    return LevelManager::Instance && LevelManager::Instance->currentHero && LevelManager::Instance->currentHero->isDead;
-}
-
 } // namespace
 
-using Managers::GameManager;
 using Managers::LevelManager;
 
 Monkey::Monkey(Options options)
@@ -110,6 +102,8 @@ Monkey::Monkey(Options options)
       _ads(std::make_shared<Services::LocalAdNetwork::Conditions>()),
       _fps(_options.framesPerSecond.empty() ? 60 : _options.framesPerSecond.front())
 {
+    const std::vector<int> levels = Playtest::ListLevels(_options.settings.contentFolder);
+    _lastLevel = levels.empty() ? 1 : levels.back();
     _report.seed = _options.seed;
     Services::Providers::UseAds([ads = _ads] { return std::make_unique<Services::LocalAdNetwork>(ads); });
     Log::Redirect([this](Log::Level level, std::string_view line) { NoteLog(level, line); });
@@ -138,8 +132,8 @@ Monkey::Report Monkey::Run()
         if (_options.progressEvery > 0 && _frame >= _progressAt + _options.progressEvery) {
             _progressAt = _frame;
             std::fprintf(stderr, "monkey: frame %lld, level %d, %d wins, %d losses, %d quits\n",
-                         static_cast<long long>(_frame), ReadVariable("game_CurrentLevelId"), _report.wins,
-                         _report.losses, _report.quits);
+                         static_cast<long long>(_frame), ReadVariable("game_CurrentLevelId"), _attempts.GetTally().wins,
+                         _attempts.GetTally().losses, _report.quits);
         }
     }
     if (_report.faults.empty()) {
@@ -149,6 +143,10 @@ Monkey::Report Monkey::Run()
             Fault("the game could not be played on: the bot never won the level it was at");
     }
     _report.frames = _frame;
+    _report.wins = _attempts.GetTally().wins;
+    _report.losses = _attempts.GetTally().losses;
+    _report.revives = _attempts.GetTally().revives;
+    _report.levels = _attempts.GetTally().levels;
     return _report;
 }
 
@@ -388,11 +386,12 @@ void Monkey::Quit()
                         : _options.framesPerSecond[std::size_t(Uniform(0, int(_options.framesPerSecond.size()) - 1))];
     // Mostly to a level it has not played yet.
     std::vector<int> unplayed;
-    for (int level = 1; level <= FurthestLevel; ++level) {
-        if (!_report.levels.contains(level))
+    const int furthest = _lastLevel + DrawnLevels;
+    for (int level = 1; level <= furthest; ++level) {
+        if (!_attempts.GetTally().levels.contains(level))
             unplayed.push_back(level);
     }
-    int level = Chance(0.3) ? 0 : Chance(0.8) ? Uniform(1, LastLevel) : Uniform(LastLevel + 1, FurthestLevel);
+    int level = Chance(0.3) ? 0 : Chance(0.8) ? Uniform(1, _lastLevel) : Uniform(_lastLevel + 1, furthest);
     if (level > 0 && !unplayed.empty() && Chance(0.7))
         level = unplayed[std::size_t(Uniform(0, int(unplayed.size()) - 1))];
     Note(level ? fmt::format("quit, and come back at level {} at {} fps", level, fps)
@@ -421,7 +420,7 @@ bool Monkey::PlayOn()
     _ads->lateness = std::min(_ads->lateness, 20.0f);
     for (int attempt = 0; attempt < PlayOnAttempts && _report.faults.empty();) {
         int waited = 0;
-        while (!Bot::CanPlay() && waited < WaitFrames) {
+        while (!Bot::CanPlay() && waited < WaitSeconds * _fps) {
             if (PressOnward()) {
                 waited += 10;
             } else {
@@ -433,12 +432,13 @@ bool Monkey::PlayOn()
             return false;
         ++attempt;
         const std::int64_t before = Clock::Get().GetFrame();
+        const int wins = _attempts.GetTally().wins;
         Bot bot(*_game);
         bot.Play(PlayOnSeconds);
         _frame += Clock::Get().GetFrame() - before;
         Check();
         Note("the bot: " + bot.DescribeEnding());
-        if (GameManager::Instance && GameManager::Instance->finishLevel && !IsHeroDead())
+        if (_attempts.GetTally().wins > wins)
             return true;
     }
     return false;
@@ -446,21 +446,14 @@ bool Monkey::PlayOn()
 
 bool Monkey::PressOnward()
 {
-    // What covers the screen first; then the way into the next attempt.
-    static const char* const Onward[] = {Playtest::AdClose, "Tutorial/Close", "RateUs/Later",
-                                         "SkinAlert/Close", "Win/Close",      "Lose/Retry",
-                                         "Settings/Close",  "SkinShop/Close", "Home/Play"};
-    const std::vector<Control> controls = Reachable();
-    for (const char* control : Onward) {
-        if (const auto found = std::ranges::find(controls, control, &Control::name); found != controls.end()) {
-            Note(std::string("onward: ") + control);
-            Press(found->position);
-            Release();
-            RunFrames(8);
-            return true;
-        }
-    }
-    return false;
+    const std::optional<Control> onward = Playtest::FindWayOn();
+    if (!onward)
+        return false;
+    Note("onward: " + onward->name);
+    Press(onward->position);
+    Release();
+    RunFrames(8);
+    return true;
 }
 
 void Monkey::Start()
@@ -468,8 +461,7 @@ void Monkey::Start()
     Engine::RuntimeSettings settings = _options.settings;
     settings.seed = _options.seed * 1000 + std::uint64_t(_report.quits);
     _game.emplace(settings, _fps, false);
-    _started = _finished = false;
-    _attemptLevel = 0;
+    _attempts.Follow();
     _frozenFrames = _stuckFrames = 0;
 }
 
@@ -521,23 +513,8 @@ void Monkey::Check()
                                  lost.size() > named ? ", ..." : ""));
     }
 
-    // The end of an attempt, as the player sees it: a win or a loss.
-    const Ref<GameManager> flow = GameManager::Instance;
-    const bool started = flow && flow->startLevel;
-    const bool finished = flow && flow->finishLevel;
-    const int level = ReadVariable("game_CurrentLevelId");
-    if (started && !_started) {
-        _report.levels.insert(level);
-        _attemptLevel = level;
-    }
-    if (finished && !_finished) {
-        const bool won = !IsHeroDead();
-        ++(won ? _report.wins : _report.losses);
-        if (won && _attemptLevel > 0 && level != _attemptLevel + 1)
-            return Fault(fmt::format("level {} was won, and the game went on to level {}", _attemptLevel, level));
-    }
-    _started = started;
-    _finished = finished;
+    if (std::optional<std::string> broken = _attempts.TakeFault())
+        return Fault(*broken);
 
     if (_frame % StateEvery == 0)
         CheckState();
@@ -566,8 +543,6 @@ void Monkey::CheckState()
     const double timeScale = state["timeScale"].get<double>();
     if (!(timeScale >= 0 && timeScale <= 1))
         Fault(fmt::format("time runs at {}", timeScale));
-    if (state["finished"].get<bool>() && !state["started"].get<bool>() && !IsHeroDead())
-        Fault("an attempt finished that was never started");
     // Time stands still only beneath a full-screen advertisement, and there is always a way on.
     const bool adUp = Playtest::IsAdUp();
     _frozenFrames = timeScale == 0 && !adUp ? _frozenFrames + StateEvery : 0;
@@ -654,9 +629,9 @@ std::string Monkey::Describe(const Vec2& pixel) const
 
 nlohmann::ordered_json Monkey::Report::ToJson() const
 {
-    return {{"seed", seed},     {"frames", frames},     {"actions", actions}, {"quits", quits},     {"wins", wins},
-            {"losses", losses}, {"playedOn", playedOn}, {"faults", faults},   {"screens", screens}, {"taps", taps},
-            {"levels", levels}, {"moves", moves},       {"errors", errors}};
+    return {{"seed", seed},     {"frames", frames},   {"actions", actions},   {"quits", quits},   {"wins", wins},
+            {"losses", losses}, {"revives", revives}, {"playedOn", playedOn}, {"faults", faults}, {"screens", screens},
+            {"taps", taps},     {"levels", levels},   {"moves", moves},       {"errors", errors}};
 }
 
 } // namespace Driver

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Services/Ads/LocalAdNetwork.h"
+#include "Tools/Driver/AttemptWatch.h"
 #include "Tools/Driver/Playtest.h"
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,7 @@ public:
         int quits = 0;
         int wins = 0;
         int losses = 0;
+        int revives = 0;
         bool playedOn = false;             ///< The bot won the level that the run ended at.
         std::vector<std::string> faults;   ///< Each with what led up to it.
         std::set<std::string> screens;     ///< Those that were seen up.
@@ -81,7 +83,7 @@ private:
 
     /// The last check: from wherever the run stopped, the bot starts and wins the level.
     bool PlayOn();
-    /// Presses what a player would press to get to the next attempt, and says whether there was anything.
+    /// Presses the way on to the next attempt, and says whether there was one.
     bool PressOnward();
 
     void Start();
@@ -110,11 +112,10 @@ private:
     std::shared_ptr<Services::LocalAdNetwork::Conditions> _ads;
     std::optional<Playtest> _game;
     int _fps = 60;
+    int _lastLevel = 1;      ///< Of the campaign, as the content holds it.
     std::int64_t _frame = 0; ///< Of the whole run, over every quit.
     std::int64_t _progressAt = 0;
-    bool _started = false; ///< The attempt that was running in the frame before.
-    bool _finished = false;
-    int _attemptLevel = 0; ///< The level of the attempt that was started last.
+    AttemptWatch _attempts;
     int _frozenFrames = 0; ///< In a row, in which time stood still with nothing over the game.
     int _stuckFrames = 0;  ///< In a row, with nothing to press and no attempt to play.
     Report _report;

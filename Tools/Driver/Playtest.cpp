@@ -8,6 +8,7 @@
 #include "Scripts/Managers/SaveLoad.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 using namespace Engine;
@@ -34,6 +35,22 @@ void Playtest::SaveAtLevel(const std::filesystem::path& dataFolder, int level)
         throw std::runtime_error("The level could not be set");
 }
 
+std::vector<int> Playtest::ListLevels(const std::filesystem::path& contentFolder)
+{
+    std::vector<int> levels;
+    for (const auto& entry : std::filesystem::directory_iterator(contentFolder / "Levels")) {
+        const std::string name = entry.path().stem().string();
+        constexpr std::string_view Prefix = "Level";
+        int number = 0;
+        if (entry.path().extension() == ".yaml" && name.starts_with(Prefix) &&
+            std::from_chars(name.data() + Prefix.size(), name.data() + name.size(), number).ptr ==
+                name.data() + name.size())
+            levels.push_back(number);
+    }
+    std::ranges::sort(levels);
+    return levels;
+}
+
 std::vector<Control> Playtest::FindControls()
 {
     std::vector<Control> controls;
@@ -44,6 +61,19 @@ std::vector<Control> Playtest::FindControls()
             controls.push_back({FindScreen(object).GetName() + '/' + object.GetName(), middle});
     }
     return controls;
+}
+
+std::optional<Control> Playtest::FindWayOn()
+{
+    static const char* const Onward[] = {AdClose,          "Tutorial/Close", "RateUs/Later",  "SkinAlert/Close",
+                                         "Win/Close",      "Lose/Retry",     "Lose/NoThanks", "Settings/Close",
+                                         "SkinShop/Close", "Home/Play"};
+    const std::vector<Control> controls = FindControls();
+    for (const char* name : Onward) {
+        if (const auto found = std::ranges::find(controls, name, &Control::name); found != controls.end())
+            return *found;
+    }
+    return std::nullopt;
 }
 
 Playtest::Playtest(const RuntimeSettings& settings, int framesPerSecond, bool drawsEveryFrame)

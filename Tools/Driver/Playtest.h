@@ -4,6 +4,8 @@
 #include "Engine/Graphics/FrameRenderer.h"
 #include "Engine/Platform/GlSurface.h"
 
+#include <optional>
+
 namespace Driver {
 
 /// A control that a player could press now.
@@ -42,7 +44,12 @@ public:
 
     /// Makes the save in `dataFolder` say that the player is at `level`.
     static void SaveAtLevel(const std::filesystem::path& dataFolder, int level);
+    /// The numbers of the level files in `contentFolder`'s "Levels", "Level1" onward, in order.
+    static std::vector<int> ListLevels(const std::filesystem::path& contentFolder);
     static std::vector<Control> FindControls();
+    /// What a player presses to go on from wherever the game stands toward the next attempt: what covers the screen
+    /// first, then the way on, whether the lose screen offers a revive or not. None when there is nothing to press.
+    static std::optional<Control> FindWayOn();
     /// A full-screen advertisement covers the game, and only its close control can be pressed.
     static bool IsAdUp();
 

@@ -13,6 +13,7 @@
 #include "Scripts/Characters/EnemyProperties/Boss.h"
 #include "Scripts/Characters/EnemyProperties/Movable.h"
 #include "Scripts/Characters/EnemyProperties/Ranger.h"
+#include "Scripts/Characters/Mafia/ShieldPistolMafia.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Weapons/HeroWeapons/HeroWeapon.h"
@@ -95,6 +96,21 @@ Rect FindReach(const Collider& zone)
         reach.max.x = std::max(reach.max.x, reach.max.x + point.x - x);
     }
     return reach;
+}
+
+/// The ends of a pistol mafia's patrol at which he fires, and which way: outward, away from the other end.
+std::vector<std::pair<Vec2, float>> FindGuardedEnds(const Characters::Mafia::ShieldPistolMafia& gunman)
+{
+    const auto* patrol = gunman.GetObject().GetComponent<Characters::EnemyProperties::Movable>();
+    if (!patrol || patrol->movingPositions.size() < 2)
+        return {};
+    const auto [left, right] = std::ranges::minmax(patrol->movingPositions, {}, &Vec3::x);
+    std::vector<std::pair<Vec2, float>> ends;
+    if (gunman.GetGuardedEnd() != ShootDirectionType::Right)
+        ends.emplace_back(Vec2{left}, -1.0f);
+    if (gunman.GetGuardedEnd() != ShootDirectionType::Left)
+        ends.emplace_back(Vec2{right}, 1.0f);
+    return ends;
 }
 
 /// A bomb as the player sees it: red ones kill the hero too, and their blast is larger.
@@ -265,6 +281,8 @@ RoomMap::RoomMap(const BeamClock* clock)
         const bool boss =
             enemy->GetObject().GetComponentBelow<Characters::EnemyProperties::Boss>(Search::IncludeInactive) != nullptr;
         _foes.push_back({Vec2{enemy->chest->GetPosition()}, body, ranged, boss});
+        if (const auto* gunman = dynamic_cast<const Characters::Mafia::ShieldPistolMafia*>(enemy.Get()))
+            AddLinesOfFire(*gunman);
     }
 
     Object& root = World::Get().GetRoot();
@@ -283,6 +301,31 @@ RoomMap::RoomMap(const BeamClock* clock)
                std::ranges::none_of(steady, [&](const Slab& wall) { return wall.Contains(start + way * reach); }))
             reach += Step;
         _beams.push_back({start, start + way * reach, laser.Get()});
+    }
+}
+
+void RoomMap::AddLinesOfFire(const Characters::Mafia::ShieldPistolMafia& gunman)
+{
+    constexpr float Step = 0.05f;
+    constexpr float Spread = 0.15f; // Units above and below the line: a bullet's radius and a little more.
+    // Units from the end: a second and a half of his walk, before he fires and after he has rested there.
+    constexpr float Near = 0.75f;
+    const float height = gunman.chest->GetPosition().y - gunman.GetObject().GetPosition().y;
+    for (const auto& [end, way] : FindGuardedEnds(gunman)) {
+        if (glm::distance(Vec2{gunman.GetObject().GetPosition()}, end) > Near)
+            continue;
+        const Vec2 muzzle = end + Vec2{0, height};
+        const Vec2 along{way, 0};
+        float reach = 0;
+        const auto isOpen = [&](const Vec2& point) {
+            return _bounds.Contains(point) &&
+                   std::ranges::none_of(_walls, [&](const Slab& wall) { return wall.Contains(point); });
+        };
+        while (isOpen(muzzle + along * reach))
+            reach += Step;
+        const Vec2 far = muzzle + along * reach;
+        _linesOfFire.push_back(
+            {Vec2{std::min(muzzle.x, far.x), muzzle.y - Spread}, Vec2{std::max(muzzle.x, far.x), muzzle.y + Spread}});
     }
 }
 
@@ -329,7 +372,8 @@ bool RoomMap::IsSafeLanding(const Vec2& chest, Timing timing) const
     if (!_clock)
         return !IsDangerous(fall);
     const auto touched = [&](const Rect& place) { return place.Overlaps(fall); };
-    if (std::ranges::any_of(_spikes, touched) || std::ranges::any_of(_blows, touched))
+    if (std::ranges::any_of(_spikes, touched) || std::ranges::any_of(_blows, touched) ||
+        std::ranges::any_of(_linesOfFire, touched))
         return false;
     // A beam that keeps no rhythm is as deadly dark as lit, anywhere on his way down.
     const auto untimed = [&](const BeamPath& beam) {
@@ -436,7 +480,15 @@ const char* RoomMap::FindDanger(const Vec2& chest) const
         return "a laser";
     if (std::ranges::any_of(_blows, [&](const Rect& place) { return place.Overlaps(body); }))
         return "a blow";
+    if (IsUnderFire(chest))
+        return "a pistol";
     return nullptr;
+}
+
+bool RoomMap::IsUnderFire(const Vec2& chest) const
+{
+    const Rect body = Rect::Around(chest, HeroSize);
+    return std::ranges::any_of(_linesOfFire, [&](const Rect& place) { return place.Overlaps(body); });
 }
 
 bool RoomMap::IsSheltered(const Vec2& chest) const
@@ -463,7 +515,7 @@ bool RoomMap::IsDangerous(const Rect& body) const
     const auto crossed = [&](const BeamPath& beam) { return IsCrossed(Grow(body, BeamMargin), beam.from, beam.to); };
     const auto touched = [&](const Rect& place) { return place.Overlaps(body); };
     return std::ranges::any_of(_spikes, touched) || std::ranges::any_of(_blows, touched) ||
-           std::ranges::any_of(_beams, crossed);
+           std::ranges::any_of(_linesOfFire, touched) || std::ranges::any_of(_beams, crossed);
 }
 
 Vec2 RoomMap::FindRest(const Vec2& chest) const

@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+namespace Characters::Mafia {
+class ShieldPistolMafia;
+}
+
 namespace Driver {
 
 /// A box in the plane of play that may be turned: a wall, a block on the move, a shield.
@@ -85,11 +89,14 @@ public:
     bool IsSafeLanding(const Engine::Vec2& chest, Timing timing = Timing::Whenever) const;
     /// A hero who arrives at `chest` is in a beam's path, lit or dark, there or on his way down.
     bool IsBeamOnTheWay(const Engine::Vec2& chest) const;
+    /// A hero at `chest` stands where a pistol fires, and its bearer is at the end of his beat or near it.
+    bool IsUnderFire(const Engine::Vec2& chest) const;
     /// A beam that stays put will light the hero at `chest`, on the move at `velocity`, within `seconds` of game time.
     bool IsLitSoon(const Engine::Vec2& chest, const Engine::Vec2& velocity, float seconds) const;
     /// Where a hero let go at `chest` comes to rest: straight down, on the first floor beneath.
     Engine::Vec2 FindRest(const Engine::Vec2& chest) const;
-    /// What would kill a hero standing at `chest`: "spikes", "a laser", "a blow", or null when nothing would.
+    /// What would kill a hero standing at `chest`: "spikes", "a laser", "a blow", "a pistol", or null when nothing
+    /// would.
     const char* FindDanger(const Engine::Vec2& chest) const;
     /// A ledge hangs low over a hero standing at `chest`, out of the way of a beam swept along the floor from above.
     bool IsSheltered(const Engine::Vec2& chest) const;
@@ -126,6 +133,7 @@ private:
     bool IsBesideWall(const Engine::Vec2& chest) const;
     bool HasRoomForHero(const Engine::Vec2& chest) const;
     bool IsDangerous(const Engine::Rect& body) const;
+    void AddLinesOfFire(const Characters::Mafia::ShieldPistolMafia& gunman);
 
     Engine::Rect _bounds;
     std::vector<Slab> _walls;  ///< What stops the hero.
@@ -134,7 +142,10 @@ private:
     std::vector<BombSite> _bombs; ///< Those that have not gone off.
     std::vector<Engine::Rect> _spikes;
     std::vector<Engine::Rect> _blows; ///< The reach of melee attacks.
-    std::vector<BeamPath> _beams;     ///< Lit or not: a dark one lights again.
+    /// Where a pistol fires at the end of its bearer's patrol, as far as the first wall, while he is at that end or
+    /// near it. How far along his beat he is depends on how long the player waited before Play.
+    std::vector<Engine::Rect> _linesOfFire;
+    std::vector<BeamPath> _beams; ///< Lit or not: a dark one lights again.
     const BeamClock* _clock;
 };
 

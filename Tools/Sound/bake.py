@@ -56,7 +56,9 @@ def main():
         importlib.import_module(module)
     for prefix in arguments.names:
         if not any(name.startswith(prefix) for name in SOUNDS):
-            parser.error(f"no sound's name begins with {prefix}")
+            near = sorted({name for name in SOUNDS if name.startswith(prefix.split("/")[0] + "/")}) or sorted(
+                {name.split("/")[0] for name in SOUNDS})
+            parser.error(f"no sound's name begins with {prefix}; there are {', '.join(near)}")
     for name, sound in SOUNDS.items():
         if not arguments.names or name.startswith(tuple(arguments.names)):
             own = CONTENT_FOLDER if name.startswith(OWN_FOLDERS) else SOUND_FOLDER

@@ -1,8 +1,10 @@
 #include "Engine/Graphics/Gl/Objects.h"
 
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
 #include <array>
+#include <cstring>
 #include <numeric>
 #include <stdexcept>
 
@@ -73,37 +75,75 @@ MultisampleTarget::MultisampleTarget(PixelSize size) : _size(size)
         throw std::runtime_error(fmt::format("OpenGL cannot draw a picture of {}x{}", size.x, size.y));
 }
 
-void MultisampleTarget::Begin(const Vec4& color) const
+void MultisampleTarget::BeginPatch(const PixelRect& patch) const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, _samples);
     glViewport(0, 0, _size.x, _size.y);
-    glClearColor(color.r, color.g, color.b, color.a);
+    glEnable(GL_SCISSOR_TEST);
+    const PixelSize size = patch.max - patch.min;
+    glScissor(patch.min.x, patch.min.y, size.x, size.y);
+    glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void MultisampleTarget::BeginCovered() const
-{
-    glBindFramebuffer(GL_FRAMEBUFFER, _samples);
-    glViewport(0, 0, _size.x, _size.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
-}
-
-void MultisampleTarget::ResolveInto(GLuint texture) const
+void MultisampleTarget::Resolve(const PixelRect& patch, GLuint texture) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
+    // A blit keeps within the scissor too.
+    const PixelSize size = patch.max - patch.min;
+    glScissor(patch.min.x, patch.min.y, size.x, size.y);
+    glBlitFramebuffer(patch.min.x, patch.min.y, patch.max.x, patch.max.y, patch.min.x, patch.min.y, patch.max.x,
+                      patch.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void TextureTarget::Begin(GLuint texture, PixelSize size, const Vec4& color) const
 {
+    Bind(texture, size);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void TextureTarget::Bind(GLuint texture, PixelSize size) const
+{
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glViewport(0, 0, size.x, size.y);
+}
+
+void TextureTarget::CopyToWindow(GLuint source, PixelSize size) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BindWindow(size);
+}
+
+void TextureTarget::BeginWindow(PixelSize size, const Vec4& color)
+{
+    BindWindow(size);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void TextureTarget::BindWindow(PixelSize size)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+WindowPicture::WindowPicture(PixelSize size)
+{
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    // The window's own order of channels; where GL has no such textures, a copy onto the window draws its pixels.
+    const bool windowOrder = std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
+                                         "GL_EXT_texture_format_BGRA8888") != nullptr;
+    const GLenum format = windowOrder ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 }
 
 } // namespace Engine::Gl

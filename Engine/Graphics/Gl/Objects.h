@@ -3,6 +3,7 @@
 // Owners for OpenGL's objects. Only this folder's sources and the frame renderer include GL.
 
 #include "Engine/Core/Math.h"
+#include "Engine/Graphics/ModelPatches.h"
 
 #include <GLES3/gl3.h>
 
@@ -59,10 +60,10 @@ public:
     PixelSize GetSize() const { return _size; }
     /// Directs drawing here, and clears it.
     void Begin(const Vec4& color) const;
-    /// Directs drawing here, and clears only the depth: for a frame whose first picture covers all of it.
-    void BeginCovered() const;
-    /// Leaves the texture bound as the framebuffer to read from.
-    void ResolveInto(GLuint texture) const;
+    /// Directs drawing here, into `patch` alone until `Resolve`, and clears it to nothing.
+    void BeginPatch(const PixelRect& patch) const;
+    /// Resolves `patch` into the same pixels of `texture`, which is as large as this.
+    void Resolve(const PixelRect& patch, GLuint texture) const;
 
 private:
     PixelSize _size;
@@ -72,11 +73,31 @@ private:
     Framebuffer _resolved;
 };
 
+/// A texture laid out as the window's pixels are, so that it can be copied onto it as it is, with no pixel drawn.
+class WindowPicture {
+public:
+    explicit WindowPicture(PixelSize size);
+
+    GLuint Get() const { return _texture; }
+
+private:
+    Texture _texture;
+};
+
 /// Draws straight into a texture, with one sample a pixel.
 class TextureTarget {
 public:
     /// Directs drawing into `texture`, which is `size` large, and clears it.
     void Begin(GLuint texture, PixelSize size, const Vec4& color) const;
+    /// The same, keeping what it holds.
+    void Bind(GLuint texture, PixelSize size) const;
+    /// Directs drawing onto the window, which is `size` large, with the pixels of `source`, which is as large.
+    void CopyToWindow(GLuint source, PixelSize size) const;
+
+    /// Directs drawing onto the window, and clears it.
+    static void BeginWindow(PixelSize size, const Vec4& color);
+    /// The same, keeping what it holds.
+    static void BindWindow(PixelSize size);
 
 private:
     Framebuffer _framebuffer;

@@ -58,7 +58,7 @@ void main()
 
 ToonPass::ToonPass() : _program(VertexShader, FragmentShader) {}
 
-void ToonPass::Draw(const DrawList& list, DrawCounts& counts)
+void ToonPass::Draw(const DrawList& list, std::span<const std::size_t> meshes, DrawCounts& counts)
 {
     _program.Use();
     glUniform4fv(_program.Find("view"), 1, &MapToClipSpace(list.GetView())[0]);
@@ -70,7 +70,8 @@ void ToonPass::Draw(const DrawList& list, DrawCounts& counts)
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW); // Because z runs into the screen.
 
-    for (const DrawList::Mesh& mesh : list.GetMeshes()) {
+    for (const std::size_t index : meshes) {
+        const DrawList::Mesh& mesh = list.GetMeshes()[index];
         Bind(*mesh.model);
         const std::span<const Mat4> matrices = list.GetBones(mesh);
         glUniformMatrix4fv(bones, GLsizei(matrices.size()), GL_FALSE, &matrices.front()[0].x);

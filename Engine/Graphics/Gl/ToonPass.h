@@ -11,7 +11,8 @@ class ToonPass {
 public:
     ToonPass();
 
-    void Draw(const DrawList& list, DrawCounts& counts);
+    /// The list's meshes at those indices, in that order.
+    void Draw(const DrawList& list, std::span<const std::size_t> meshes, DrawCounts& counts);
 
 private:
     struct Buffers {

@@ -59,6 +59,10 @@ void Boss::OnAwake()
     enemy->GetObject().SetPosition(movePositions[currentPositionIndex]);
     if (RigidBody* body = enemy->GetRigidBody())
         body->SetKinematic(true);
+    // Its facings turn its model, so that is where its facing is read: read off its own object, which never turns,
+    // its first teleport would keep the facing it had.
+    if (mainModel)
+        enemy->SetIsFlip(*mainModel);
 }
 
 void Boss::OnAddDamage()
@@ -180,8 +184,9 @@ void Boss::Flip(bool val)
 void Boss::OnDead()
 {
     constexpr float HangTime = 0.1f;
+    // Its streak goes with it at once, rather than fading behind the falling body.
     if (trailEffect)
-        trailEffect->emitting = false;
+        trailEffect->SetEnabled(false);
     SoundManager::Instance->PlaySfx(dieSfx, 1);
     HoldRoot();
     const auto letFall = [boss = Ref<Boss>(this)] {

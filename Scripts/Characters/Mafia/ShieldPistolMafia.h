@@ -26,6 +26,8 @@ public:
     static void Describe(Engine::Schema<ShieldPistolMafia>& schema);
 
     void OnMoveComplete() override;
+    /// The end of its patrol at which it fires.
+    ShootDirectionType GetGuardedEnd() const { return shootDirectionType; }
 
 private:
     void OnCreate() override;

@@ -229,9 +229,11 @@ void MediationAdsManager::LoadAppOpen()
 
 void MediationAdsManager::LoadBanner()
 {
-    // A view, once made, loads and refreshes itself; it stays hidden until it is asked for.
+    // A view, once made, loads itself; it stays hidden until it is asked for, and takes a fresh advertisement every
+    // so often from now on.
     _network->CreateView(AdFormat::Banner, config->bannerId, Services::AdViewPosition::BottomCenter);
     _network->SetViewBackground(config->bannerId, Engine::Black);
+    _network->StartViewAutoRefresh(config->bannerId);
 }
 
 void MediationAdsManager::LoadInterstitial()

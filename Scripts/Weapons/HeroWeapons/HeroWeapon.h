@@ -31,6 +31,9 @@ public:
     /// `direction` has unit length, or none.
     virtual void Shoot(const Engine::Vec3& direction);
 
+    /// Thrown and not yet taken back: a tap teleports the hero to it.
+    bool IsOut() const { return IsThrowing && !isGrabbed; }
+
     bool isGrabbed = false; ///< It is in the hero's hand.
 
 protected:

@@ -56,8 +56,6 @@ void Kunai::PrepareToShoot()
 {
     HeroWeapon::PrepareToShoot();
     SetFlyingStraight(false);
-    // In the hand it would only scribble round the hero.
-    trail->emitting = false;
     _timer = 0;
 }
 
@@ -65,7 +63,6 @@ void Kunai::Shoot(const Vec3& direction)
 {
     HeroWeapon::Shoot(direction);
     SetFlyingStraight(true);
-    trail->emitting = true;
 }
 
 void Kunai::OnCreate()
@@ -117,6 +114,7 @@ void Kunai::OnCollisionEnter(const Collision& collision)
 void Kunai::OnFirstShoot()
 {
     HeroWeapon::OnFirstShoot();
+    // From then on the chain follows the kunai everywhere, in the hand too, until another hero takes it.
     trail->SetEnabled(true);
 }
 

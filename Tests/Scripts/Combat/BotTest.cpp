@@ -1,8 +1,14 @@
 #include "Tools/Driver/Bot.h"
 
+#include "App/Game.h"
+#include "Engine/Loading/AssetLibrary.h"
+#include "Engine/Loading/Template.h"
 #include "Scripts/Blocks/Laser.h"
 #include "Scripts/Managers/GameManager.h"
+#include "Scripts/Managers/Level.h"
 #include "Scripts/Managers/LevelManager.h"
+#include "Services/Ads/LocalAdNetwork.h"
+#include "Services/Providers.h"
 #include "Tests/Support/Arena.h"
 #include "Tools/Driver/RoomMap.h"
 
@@ -46,10 +52,26 @@ TEST(Bot, WinsTheFirstLevelsAtEveryFrameRate)
     }
 }
 
+/// The levels that the content marks as a boss's.
+std::vector<int> FindBossLevels()
+{
+    const Headless headless;
+    const App::Game game(headless.Settings());
+    std::vector<int> levels;
+    for (const int level : Driver::Playtest::ListLevels(headless.Settings().contentFolder)) {
+        const Object& root = AssetLibrary::Get().Load<Template>(fmt::format("Levels/Level{}", level)).GetPrototype();
+        if (root.GetComponent<Managers::Level>()->bossLevel)
+            levels.push_back(level);
+    }
+    return levels;
+}
+
 TEST(Bot, BeatsEveryBoss)
 {
     constexpr double Enough = 30; // Seconds of game time: each fight takes about ten.
-    for (const int level : {6, 12, 18, 24, 30, 36, 42}) {
+    const std::vector<int> levels = FindBossLevels();
+    ASSERT_FALSE(levels.empty());
+    for (const int level : levels) {
         SCOPED_TRACE(fmt::format("level {}", level));
         Arena arena(level, 60);
         Driver::Bot bot(arena.GetGame());
@@ -61,6 +83,46 @@ TEST(Bot, BeatsEveryBoss)
         EXPECT_FALSE(arena.GetHero().isDead);
         EXPECT_LT(took, Enough);
         std::printf("level %d: %d throws, %.1f s of game time\n", level, bot.CountThrows(), took);
+    }
+}
+
+/// The house's advertisements, always ready, for as long as it lives.
+struct HouseAds {
+    HouseAds()
+    {
+        Services::Providers::UseAds(
+            [] { return std::make_unique<Services::LocalAdNetwork>(Services::LocalAdNetwork::Mode::Ready); });
+    }
+    ~HouseAds() { Services::Providers::Reset(); }
+    HouseAds(const HouseAds&) = delete;
+    HouseAds& operator=(const HouseAds&) = delete;
+};
+
+// A gunman who patrols to the end he guards is somewhere else on his beat for each wait before Play.
+TEST(Bot, WinsAfterAnyWaitOnTheHomeScreen)
+{
+    constexpr int FramesPerSecond = 30;
+    struct Case {
+        int level;
+        std::uint64_t seed;
+        double wait; ///< Seconds on the home screen, after the advertisement that opens the game.
+    };
+    for (const Case& test : {Case{35, 1, 0}, Case{35, 2, 10}, Case{35, 3, 20}}) {
+        SCOPED_TRACE(fmt::format("level {}, seed {}, after {} s", test.level, test.seed, test.wait));
+        const Headless headless;
+        Driver::Playtest::SaveAtLevel(headless.DataFolder(), test.level);
+        // As the sweep plays: the advertisement that opens the game stops time until it is closed.
+        const HouseAds ads;
+        Driver::Playtest game(headless.Settings(test.seed), FramesPerSecond, false);
+        constexpr int BeforeTheClose = 300; // Frames: the advertisement is up by then.
+        game.RunFrames(BeforeTheClose);
+        ASSERT_TRUE(game.Tap(Driver::Playtest::AdClose));
+        game.RunFrames(30 + int(std::lround(test.wait * FramesPerSecond)));
+        ASSERT_TRUE(game.Tap("Home/Play"));
+        game.RunFrames(20);
+        Driver::Bot bot(game);
+        bot.Play(120);
+        EXPECT_EQ(bot.DescribeEnding(), "won");
     }
 }
 

@@ -1,7 +1,11 @@
+#include "Engine/Graphics/StripRenderer.h"
 #include "Scripts/Managers/TimeManager.h"
+#include "Scripts/Weapons/HeroWeapons/KunaiBeacon.h"
 #include "Tests/Support/Arena.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -20,6 +24,11 @@ constexpr Clocking Clockings[] = {
     {"30 fps", 30, false}, {"60 fps", 60, false}, {"120 fps", 120, false}, {"slow motion", 60, true}};
 
 constexpr float HeroSpeed = 6.25f; ///< Units a second, until the first bounce.
+
+bool CanPress(std::string_view control)
+{
+    return std::ranges::count(Driver::Playtest::FindControls(), control, &Driver::Control::name) > 0;
+}
 
 void SlowDown(const Clocking& clocking)
 {
@@ -99,6 +108,62 @@ TEST(Kunai, RicochetsWithLifeAndNeverPassesThroughAWall)
             arena.RunFor(0.5f);
         }
     }
+}
+
+TEST(Kunai, ItsChainIsDrawnFromEachHerosFirstThrowOnInTheHandToo)
+{
+    Arena arena(Room::Dojo(), 60);
+    const auto& trail = *arena.GetKunai().GetObject().GetComponent<TrailRenderer>();
+    const auto isDrawn = [&] { return trail.IsActive() && trail.emitting; };
+    EXPECT_FALSE(isDrawn()) << "before the first throw";
+
+    arena.Throw({1, 0.4f});
+    EXPECT_TRUE(isDrawn());
+    arena.RunFor(0.6f);
+    // Stopped for the teleport, and then in the hand.
+    arena.Teleport();
+    int framesOff = 0;
+    arena.RunFor(1, [&] { framesOff += isDrawn() ? 0 : 1; });
+    EXPECT_EQ(framesOff, 0);
+
+    // The hero of a retry takes it: no chain until he throws.
+    arena.GetHero().SetDead();
+    for (const char* control : {"Lose/Retry", "Home/Play"}) {
+        ASSERT_GE(arena.RunUntil([&] { return CanPress(control); }, 5), 0) << control;
+        arena.GetGame().Tap(control);
+    }
+    EXPECT_FALSE(isDrawn());
+    arena.Throw({-1, 0.4f});
+    EXPECT_TRUE(isDrawn());
+}
+
+TEST(Kunai, ABeaconShowsWhereItLiesUntilTheHeroComesForIt)
+{
+    Arena arena(Room::Dojo(), 60);
+    const auto& beacon = *arena.GetKunai().GetObject().GetComponentBelow<Weapons::HeroWeapons::KunaiBeacon>();
+    EXPECT_FALSE(beacon.IsShown()) << "in the hand";
+
+    // Across the room: it flies, bounces off the far wall and comes to rest on the floor.
+    arena.Throw({1, 0.2f});
+    int shownInFlight = 0;
+    arena.RunFor(0.4f, [&] { shownInFlight += beacon.IsShown() ? 1 : 0; });
+    EXPECT_EQ(shownInFlight, 0);
+    ASSERT_GE(arena.RunUntil([&] { return beacon.IsShown(); }, 6), 0) << "never shown where it lies";
+    EXPECT_LT(arena.GetKunaiPosition().y, 0.8f) << "down on the floor";
+    arena.RunFor(1);
+    EXPECT_TRUE(beacon.IsShown()) << "it stays while the kunai waits";
+
+    arena.Teleport();
+    int shownSinceTap = 0;
+    arena.RunFor(1, [&] { shownSinceTap += beacon.IsShown() ? 1 : 0; });
+    EXPECT_LE(shownSinceTap, 1) << "the tap takes it away";
+
+    // Left lying when the attempt ends, it goes with it.
+    arena.Throw({-1, -0.3f});
+    ASSERT_GE(arena.RunUntil([&] { return beacon.IsShown(); }, 6), 0);
+    arena.GetHero().SetDead();
+    arena.RunFor(0.5f);
+    EXPECT_FALSE(beacon.IsShown());
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "Engine/Ui/Label.h"
+#include "Scripts/Constants.h"
 #include "Tests/Scripts/Flow/Stage.h"
 
 #include <set>
 
 namespace {
+
+constexpr int LastInOrder = Constants::LevelStartRandomLevels;
+constexpr int LastLevel = Constants::TotalLevels;
+constexpr int Remembered = 5; ///< The levels loaded last, which a draw avoids.
 
 class LevelChoice : public Testing::Stage {
 protected:
@@ -20,7 +25,7 @@ protected:
     {
         std::set<int> drawn;
         for (int draw = 0; draw < 2000; ++draw)
-            drawn.insert(Levels().GetLevelId(43 + draw % 100));
+            drawn.insert(Levels().GetLevelId(LastInOrder + 1 + draw % 100));
         return drawn;
     }
 };
@@ -29,36 +34,38 @@ TEST_F(LevelChoice, LevelsArePlayedInOrderUpToTheLastOne)
 {
     Start(2);
     EXPECT_EQ(Shared<int>("var_ResourceLevelId").Get(), 2);
-    for (int level = 1; level <= 42; ++level)
+    for (int level = 1; level <= LastInOrder; ++level)
         EXPECT_EQ(Levels().GetLevelId(level), level);
 }
 
 TEST_F(LevelChoice, PastTheLastLevelADrawAvoidsTheFirstTwoTheLastAndTheFiveLoadedLast)
 {
     Start(1);
-    for (int level = 38; level <= 42; ++level)
+    const int firstLoaded = LastLevel - Remembered + 1;
+    for (int level = firstLoaded; level <= LastLevel; ++level)
         Load(level);
 
     std::set<int> expected;
-    for (int level = 3; level <= 37; ++level)
+    for (int level = Constants::MinLevelPlayable; level < firstLoaded; ++level)
         expected.insert(level);
     EXPECT_EQ(Draws(), expected);
 
     // Only five are remembered: the sixth load lets the first come back.
     Load(5);
     expected.erase(5);
-    expected.insert(38);
+    expected.insert(firstLoaded);
     EXPECT_EQ(Draws(), expected);
 }
 
 TEST_F(LevelChoice, TheLabelsShowThePlayersLevelNumberNotTheLevelDrawn)
 {
-    Start(50);
+    const int playersLevel = LastInOrder + 8;
+    Start(playersLevel);
     const int drawn = Shared<int>("var_ResourceLevelId").Get();
-    EXPECT_GE(drawn, 3);
-    EXPECT_LE(drawn, 41);
+    EXPECT_GE(drawn, Constants::MinLevelPlayable);
+    EXPECT_LT(drawn, LastLevel);
     EXPECT_EQ(Engine::World::Get().GetScene().FindBelow("LevelText")->GetComponent<Engine::Label>()->GetText(),
-              "LEVEL 50");
+              fmt::format("LEVEL {}", playersLevel));
     EXPECT_TRUE(Levels().currentHero);
 }
 

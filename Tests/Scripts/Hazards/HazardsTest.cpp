@@ -1,4 +1,6 @@
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/StripRenderer.h"
 #include "Engine/Loading/Node.h"
 #include "Engine/Loading/ObjectBuilder.h"
 #include "Scripts/Blocks/Bomb.h"
@@ -7,6 +9,7 @@
 #include "Scripts/Blocks/Laser.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Managers/TimeManager.h"
 #include "Tests/Support/Arena.h"
 #include "Tools/Driver/Bot.h"
 
@@ -194,6 +197,38 @@ TEST_F(Hazards, ALaserBlinksOnItsCycleOfGameTime)
         ASSERT_GE(phases.size(), 2u);
         for (const float phase : phases)
             EXPECT_NEAR(phase, cycle, 1.5f * Frame);
+    }
+}
+
+TEST_F(Hazards, EveryBeamsStripesRunOutAlongItAtTwentyFourUnitsASecond)
+{
+    constexpr float Speed = 24; ///< Units a second of game time.
+    // Two level lasers and a boss's beam, which share their stripes, in the slow motion of an aim and out of it.
+    Stage(Place("Hazards/Laser", "Laser", {6.9f, 4}, "rotation: [0, 0, 180], cycle: 0") +
+          Place("Hazards/Laser", "Other", {6.9f, 2}, "rotation: [0, 0, 180], cycle: 0") +
+          Place("Bosses/MafiaLaser/Beam", "BossBeam", {-6.9f, 5}));
+    for (const bool aiming : {false, true}) {
+        SCOPED_TRACE(aiming ? "in slow motion" : "at full speed");
+        if (aiming)
+            Managers::TimeManager::Instance->EnableSlowMotion(true);
+        for (const char* beam : {"Laser/Beam", "BossBeam/Line"}) {
+            SCOPED_TRACE(beam);
+            const auto& line = Get<LineRenderer>(beam);
+            const float period = line.material->picture->GetWorldSize().x;
+            // Where the picture stands at the beam's start, in lengths of the picture.
+            const auto start = [&] {
+                DrawList list;
+                list.Begin({Room::Hall().Inside().from, Room::Hall().Inside().to}, 100);
+                line.Draw(list);
+                return list.GetFlats().front().quad[0].uv.x;
+            };
+            Game().RunFor(Frame);
+            const float before = start();
+            const double then = Clock::Get().GetGameTime();
+            Game().RunFor(2 * Frame);
+            const float moved = std::remainder(before - start(), 1.0f) * period;
+            EXPECT_NEAR(moved / float(Clock::Get().GetGameTime() - then), Speed, 0.5f) << "outward from its start";
+        }
     }
 }
 

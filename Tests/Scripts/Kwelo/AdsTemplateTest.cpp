@@ -230,6 +230,21 @@ TEST_F(AdsTemplate, FailedLoadsAreRetriedUpToTheCapAndThenDropped)
     EXPECT_EQ(Count("e_Mrec_LoadFailed"), 1);
 }
 
+TEST_F(AdsTemplate, TheBannerTakesAFreshAdvertisementEveryRefreshAndTheRectangleKeepsItsOwn)
+{
+    StartLoaded(Mode::Ready);
+    Ads().ShowBanner();
+    RunFor(0.1);
+    const int revenue = Count("e_AdRevenuePaid");
+    RunFor(Services::LocalAdNetwork::RefreshTime + Services::LocalAdNetwork::LoadTime + 0.5);
+    EXPECT_EQ(Count("e_Banner_LoadSuccess"), 2);
+    EXPECT_EQ(Count("e_BannerResize"), 2);
+    EXPECT_EQ(Count("e_Mrec_LoadSuccess"), 1);
+    // The fresh one in view is an impression of its own.
+    EXPECT_EQ(Count("e_AdRevenuePaid"), revenue + 1);
+    EXPECT_THAT(AdLines(), Contains("ad_load banner success"));
+}
+
 TEST_F(AdsTemplate, ARewardedAdClosedEarlyPaysNothing)
 {
     StartLoaded(Mode::Ready);

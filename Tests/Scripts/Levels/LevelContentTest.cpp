@@ -4,10 +4,13 @@
 #include "Scripts/Characters/EnemyProperties/IBoss.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Managers/Level.h"
+#include "Tests/Scripts/Levels/LevelPlay.h"
 #include "Tests/Support/Headless.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 using namespace Engine;
 
@@ -27,7 +30,7 @@ TEST(ShippedLevels, AreBossLevelsJustWhereABossIsFought)
 {
     Testing::Headless headless;
     App::Game game(headless.Settings());
-    for (int id = 1; id <= Constants::TotalLevels; ++id) {
+    for (const int id : Testing::ShippedLevels()) {
         const std::string name = fmt::format("Levels/Level{}", id);
         SCOPED_TRACE(name);
         const Object& level = AssetLibrary::Get().Load<Template>(name).GetPrototype();
@@ -35,6 +38,14 @@ TEST(ShippedLevels, AreBossLevelsJustWhereABossIsFought)
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->bossLevel, HoldsABoss(level));
     }
+}
+
+// A level file past the count is never played, and a number in the count with no file cannot be loaded.
+TEST(ShippedLevels, AreNumberedFromOneToTheCountThatTheGamePlaysInOrder)
+{
+    std::vector<int> counted(static_cast<std::size_t>(Constants::TotalLevels));
+    std::iota(counted.begin(), counted.end(), 1);
+    EXPECT_EQ(Testing::ShippedLevels(), counted);
 }
 
 } // namespace

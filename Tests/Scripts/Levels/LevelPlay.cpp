@@ -16,7 +16,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -46,17 +45,7 @@ bool CanPress(std::string_view control)
 
 std::vector<int> ShippedLevels()
 {
-    std::vector<int> levels;
-    const auto folder = App::Settings::Defaults().runtime.contentFolder / "Levels";
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().stem().string();
-        int number = 0;
-        if (name.starts_with("Level") &&
-            std::from_chars(name.data() + 5, name.data() + name.size(), number).ptr == name.data() + name.size())
-            levels.push_back(number);
-    }
-    std::ranges::sort(levels);
-    return levels;
+    return Driver::Playtest::ListLevels(App::Settings::Defaults().runtime.contentFolder);
 }
 
 std::vector<PlayerRun> PlayerRuns()

@@ -28,16 +28,25 @@ struct Sketch {
     };
     std::string bounds = "[-3, -2, 3, 11]";
     std::string hero = "[-1, 0]";
+    std::vector<std::string> others{"{template: Characters/HarmLessEnemy, at: [1.5, 0]}"};
+    std::string root; ///< The level's own components, written last.
 
-    /// Line 2 is the bounds, line 4 the first wall, and the hero comes after the walls.
+    /// Line 2 is the bounds, line 4 the first wall, and the hero comes after the walls, the others after him.
     std::string ToLevel() const
     {
         std::string text = fmt::format("template: Levels/Base\nbounds: {}\nstatic:\n", bounds);
         for (const std::string& wall : walls)
             text += fmt::format("  - {}\n", wall);
-        return text + fmt::format("dynamic:\n  - {{template: Characters/Hero, at: {}}}\n", hero);
+        text += "dynamic:\n";
+        if (!hero.empty())
+            text += fmt::format("  - {{template: Characters/Hero, at: {}}}\n", hero);
+        for (const std::string& other : others)
+            text += fmt::format("  - {}\n", other);
+        return root.empty() ? text : text + fmt::format("components: {}\n", root);
     }
     int HeroLine() const { return int(walls.size()) + 5; }
+    int OtherLine(std::size_t index) const { return HeroLine() + 1 + int(index); }
+    int RootLine() const { return OtherLine(others.size()); }
 };
 
 class RoomCheck : public testing::Test {
@@ -46,8 +55,8 @@ protected:
     static std::optional<std::string> Check(const std::string& level)
     {
         const Node document = Node::Parse(level, "Levels/Sketch.yaml");
-        const Template built("Levels/Sketch", document);
         try {
+            const Template built("Levels/Sketch", document);
             Managers::CheckRoom(built.GetPrototype(), document);
         } catch (const ContentError& error) {
             return error.what();
@@ -122,6 +131,66 @@ TEST_F(RoomCheck, RefusesARoomThatIsOpenThinSeamedOrShownPastItsWalls)
     }
 }
 
+TEST_F(RoomCheck, RefusesALevelThatCanNeverBeWon)
+{
+    struct Case {
+        const char* fault;
+        std::function<void(Sketch&)> make;
+        std::function<int(const Sketch&)> line; ///< Null for a level that passes.
+        const char* says;
+    };
+    const auto other = [](std::size_t index) {
+        return [index](const Sketch& level) { return level.OtherLine(index); };
+    };
+    const auto hero = [](const Sketch& level) { return level.HeroLine(); };
+    const std::vector<Case> cases{
+        {"a hero and an enemy", [](Sketch&) {}, nullptr, ""},
+        {"a boss level with its boss",
+         [](Sketch& level) {
+             level.others = {"{template: Bosses/ShockWaveNinja/ShockWaveNinja, at: [1.5, 0]}"};
+             level.root = "[Level: {bossLevel: true}]";
+         },
+         nullptr, ""},
+        {"a second hero", [](Sketch& level) { level.others.emplace_back("{template: Characters/Hero, at: [0, 5]}"); },
+         other(1), "one hero in a level, but there is one already at Levels/Sketch.yaml:10"},
+        {"no enemy", [](Sketch& level) { level.others.clear(); }, hero, "at least one enemy"},
+        {"no hero", [](Sketch& level) { level.hero.clear(); }, hero, "a hero"},
+        {"only an enemy that is switched off",
+         [](Sketch& level) { level.others = {"{template: Characters/HarmLessEnemy, at: [1.5, 0], active: false}"}; },
+         hero, "at least one enemy"},
+        {"an enemy among the walls",
+         [](Sketch& level) { level.walls.emplace_back("{template: Characters/HarmLessEnemy, at: [-2, 4.5]}"); },
+         [](const Sketch&) { return 9; }, "the hero and the enemies among the level's dynamic objects"},
+        {"an enemy inside a ledge",
+         [](Sketch& level) { level.others.emplace_back("{template: Characters/HarmLessEnemy, at: [-1, 3.8]}"); },
+         other(1), "an enemy in the room that the walls close, but he stands at (-1.00, 4.25)"},
+        {"an enemy beside the bounds",
+         [](Sketch& level) {
+             level.bounds = "[-2, -2, 3, 11]";
+             level.others.emplace_back("{template: Characters/HarmLessEnemy, at: [-2.5, 0]}");
+         },
+         other(1), "an enemy within the bounds, which the cameras show, but he stands at (-2.50, 0.45)"},
+        {"a hero beside the bounds", [](Sketch& level) { level.bounds = "[-0.5, -2, 3, 11]"; }, hero,
+         "the hero to start within the bounds"},
+        {"a boss level without a boss", [](Sketch& level) { level.root = "[Level: {bossLevel: true}]"; },
+         [](const Sketch& level) { return level.RootLine(); }, "a boss to fight"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fault);
+        Sketch level;
+        each.make(level);
+        const std::optional<std::string> complaint = Check(level.ToLevel());
+        if (!each.line) {
+            EXPECT_EQ(complaint, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(complaint);
+        EXPECT_TRUE(complaint->starts_with(fmt::format("Levels/Sketch.yaml:{}: expected", each.line(level))))
+            << *complaint;
+        EXPECT_NE(complaint->find(each.says), std::string::npos) << *complaint;
+    }
+}
+
 TEST_F(RoomCheck, EveryShippedLevelIsASoundRoom)
 {
     for (const std::string& name : AssetLibrary::Get().GetFiles().List()) {
@@ -133,13 +202,25 @@ TEST_F(RoomCheck, EveryShippedLevelIsASoundRoom)
     }
 }
 
-// The game itself must refuse a broken room, not only this check: it plays another level in its place.
+// The game itself must refuse a broken level, not only this check: it plays another level in its place. Two heroes
+// once ended the game, with no word of the level, and a level without an enemy could never be won.
 TEST(RoomCheckAtLoad, ABrokenFirstLevelIsNeverPlayed)
 {
-    Testing::Room room = Testing::Room::Dojo();
-    room.walls[4].to.y = room.walls[4].from.y + 0.2f;
-    const Testing::Arena arena(room, 60);
-    EXPECT_NE(Managers::LevelManager::Instance->currentLevel->GetObject().GetName(), "Level1");
+    const std::pair<const char*, std::function<void(Testing::Room&)>> faults[] = {
+        {"a thin ledge", [](Testing::Room& room) { room.walls[4].to.y = room.walls[4].from.y + 0.2f; }},
+        {"two heroes", [](Testing::Room& room) { room.extra = "  - {template: Characters/Hero, at: [1, 0]}\n"; }},
+        {"no enemy switched on",
+         [](Testing::Room& room) {
+             room.extra = "  - {template: Characters/HarmLessEnemy, at: [1, 0], active: false}\n";
+         }},
+    };
+    for (const auto& [fault, make] : faults) {
+        SCOPED_TRACE(fault);
+        Testing::Room room = Testing::Room::Dojo();
+        make(room);
+        const Testing::Arena arena(room, 60);
+        EXPECT_NE(Managers::LevelManager::Instance->currentLevel->GetObject().GetName(), "Level1");
+    }
 }
 
 } // namespace

@@ -62,6 +62,7 @@ public:
     void SetViewParameter(const std::string&, const std::string&, const std::string&) override {}
     void SetViewPosition(const std::string&, Services::AdViewPosition) override {}
     void SetViewBackground(const std::string&, Engine::Color) override {}
+    void StartViewAutoRefresh(const std::string&) override {}
     void ShowView(Services::AdFormat format, const std::string&) override { viewShown[format] = true; }
     void HideView(Services::AdFormat format, const std::string&) override { viewShown[format] = false; }
     float GetAdaptiveBannerHeight(float) const override { return 50; }

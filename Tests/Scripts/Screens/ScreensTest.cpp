@@ -259,6 +259,19 @@ TEST_F(Screens, TheCoinLabelShowsThePlainBalance)
     EXPECT_EQ(FindObject("InGame", "Coins").FindBelow("Value")->GetComponent<Label>()->GetText(), "1250");
 }
 
+TEST_F(Screens, TheRaysBehindTheRewardTurnAWholeTurnEveryTenSeconds)
+{
+    Win();
+    const Object& rays = FindObject("Win", "Rays");
+    const auto angle = [&] {
+        const Vec3 right = rays.GetLocalRotation() * Right;
+        return glm::degrees(std::atan2(right.y, right.x));
+    };
+    const float before = angle();
+    RunFor(2.5);
+    EXPECT_NEAR(std::remainder(angle() - before, 360.0f), 90, 1.5f) << "a quarter turn in a quarter of the time";
+}
+
 TEST_F(Screens, TheCloseControlComesAfterTwoSecondsAndPaysFiftyOnce)
 {
     Play();

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Variable.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Scrollbar.h"
+#include "Scripts/HeroSkins/HeroSkin.h"
 #include "Scripts/Managers/CharacterManager.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
@@ -91,7 +92,9 @@ protected:
         const Vec2 carousel = UiFrame::Of(FindObject("SkinShop", "Carousel")).GetScreenCenter();
         const float pixelsPerTile = std::abs(UiFrame::Of(FindObject("Tiles", "Tile2")).GetScreenCenter().x -
                                              UiFrame::Of(FindObject("Tiles", "Tile1")).GetScreenCenter().x);
-        for (int swipe = 0; swipe < MostSwipes && !CanPress(control); ++swipe) {
+        // A tile at a time, from one end of the row to the other at most.
+        const std::size_t mostSwipes = AllSkins().size();
+        for (std::size_t swipe = 0; swipe < mostSwipes && !CanPress(control); ++swipe) {
             const Object& tile = FindObject("Tiles", fmt::format("Tile{}", skinId));
             // The finger goes the other way: a tile on the right comes in from the right.
             const float toward = std::copysign(pixelsPerTile, UiFrame::Of(tile).GetScreenCenter().x - carousel.x);
@@ -105,7 +108,6 @@ protected:
         RunFor(1.5);
     }
 
-    static constexpr int MostSwipes = 14;
     static constexpr int SwipeMoves = 4;
 
     int CountLog(std::string_view text)
@@ -134,6 +136,15 @@ protected:
         return *World::Get().GetRoot().GetComponentBelow<T>(Search::IncludeInactive);
     }
     static bool IsUnlocked(int skinId) { return Managers::CharacterManager::Instance->CheckHeroSkinIsUnlocked(skinId); }
+    /// The ids of the skins that the content sells, owned or not.
+    static std::vector<int> AllSkins()
+    {
+        std::vector<int> ids = Unlocked().values;
+        for (const HeroSkins::HeroSkin* skin : Managers::CharacterManager::Instance->GetHeroLockedSkins())
+            ids.push_back(skin->id);
+        std::ranges::sort(ids);
+        return ids;
+    }
 
     /// The saved record as it stands on disk.
     nlohmann::json Saved() const
@@ -399,10 +410,7 @@ TEST_F(Offer, OnlySomeLevelsOfferALockedSkinAndNeverTheSameTwiceInARow)
 
     // With one locked skin left, it is offered once, and not again straight after.
     Shared("game_CurrentLevelId").Set(6);
-    std::vector<int> all;
-    for (int id = 1; id <= 14; ++id)
-        all.push_back(id);
-    Unlocked().values = all;
+    Unlocked().values = AllSkins();
     EXPECT_FALSE(alert.CheckToShow()) << "nothing left to offer";
     const int last = alert.GetSkinId() == 9 ? 10 : 9;
     std::erase(Unlocked().values, last);

@@ -3,6 +3,8 @@
 
 #include <fmt/ranges.h>
 
+#include <cctype>
+
 namespace {
 
 using namespace Startup;
@@ -51,6 +53,41 @@ bool HasFileCalled(const std::filesystem::path& folder, std::string_view part)
     });
 }
 
+/// The record's fields, in the order in which the game stores them, as JSON.
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+Fields FieldsOf(const Progress& progress)
+{
+    return {{"Coins", std::to_string(progress.coins)},
+            {"CurrentLevelId", std::to_string(progress.level)},
+            {"SkinId", std::to_string(progress.skin)},
+            {"UnlockSkins", fmt::format("[{}]", fmt::join(progress.skins, ", "))},
+            {"MusicEnable", fmt::format("{}", progress.music)},
+            {"SoundEnable", fmt::format("{}", progress.sound)},
+            {"VibrateEnable", fmt::format("{}", progress.vibrate)},
+            {"Rated", fmt::format("{}", progress.rated)}};
+}
+
+std::string RecordOf(const Fields& fields)
+{
+    std::vector<std::string> members;
+    for (const auto& [name, value] : fields)
+        members.push_back(fmt::format("\"{}\": {}", name, value));
+    return fmt::format("{{{}}}", fmt::join(members, ", "));
+}
+
+std::string SaveOf(const Fields& fields)
+{
+    return fmt::format("{{\"gameData\": {}}}", RecordOf(fields));
+}
+
+/// The text without its blanks, for comparing layouts.
+std::string Packed(std::string text)
+{
+    std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return text;
+}
+
 TEST(SavedRecord, AFirstRunStartsANewGameAndStoresItBeforeSayingSo)
 {
     Testing::Headless headless;
@@ -94,6 +131,9 @@ TEST(SavedRecord, ProgressSurvivesARestartButAnUnsavedSettingDoesNot)
         Bool("game_Rated").Set(played.rated);
         RaiseSave();
         EXPECT_EQ(log.Count("Save game data"), 1);
+        for (const char* file : {"save.json", "save.spare.json"})
+            EXPECT_EQ(Packed(Engine::ReadFile(headless.DataFolder() / file)), Packed(SaveOf(FieldsOf(played))))
+                << file << " does not hold all eight fields in their order";
         // A settings switch only says that it changed; the next save would store it.
         Bool("setting_SoundEnable").Set(false);
         Asset<Engine::GameEvent>("Events/event_SettingChange").Raise();
@@ -106,52 +146,86 @@ TEST(SavedRecord, ProgressSurvivesARestartButAnUnsavedSettingDoesNot)
     EXPECT_EQ(Progress::Now(), played);
 }
 
-TEST(SavedRecord, ADamagedRecordCostsNoMoreThanItMust)
+TEST(SavedRecord, ARecordThatIsNotTheGamesOwnIsSetAsideAndTheSpareTakesItsPlace)
 {
-    const Progress saved{.coins = 2500, .level = 9, .skin = 2, .skins = {1, 2}};
+    const Progress saved{.coins = 4321, .level = 7, .skin = 2, .skins = {1, 2}};
     const Progress newGame;
-    const Progress missingCoins{.coins = Constants::DefaultCoins, .level = 5, .skin = 2, .skins = {1, 2}};
+    const Fields whole = FieldsOf(saved);
+    const auto with = [&](const std::string& name, const std::string& value) {
+        Fields fields = whole;
+        std::ranges::find(fields, name, &Fields::value_type::first)->second = value;
+        return SaveOf(fields);
+    };
 
+    enum class Spare { Good, Missing, Damaged };
     struct Case {
-        const char* name;
+        std::string name;
         std::function<void(const std::filesystem::path&)> damage;
-        bool spareKept;
+        Spare spare;
         const Progress& expected;
-        bool setAside; ///< With an error line.
+        bool setAside; ///< With one error line.
     };
     const auto write = [](const std::string& text) {
         return [text](const std::filesystem::path& save) { WriteText(save, text); };
     };
-    for (const Case& test : {
-             Case{"cut short", write(R"({"gameData": {"Coins": 25)"), true, saved, true},
-             Case{"not a record", write(R"([1, 2, 3])"), true, saved, true},
-             Case{"a field of the wrong type", write(R"({"gameData": {"Coins": "lots"}})"), true, saved, true},
-             Case{"a fraction for a number", write(R"({"gameData": {"CurrentLevelId": 2.5}})"), true, saved, true},
-             Case{"a level below 1", write(R"({"gameData": {"CurrentLevelId": 0}})"), true, saved, true},
-             Case{"unreadable", [](const auto& save) { std::filesystem::create_directory(save); }, true, saved, true},
-             Case{"cut short, and no spare", write(R"({"gameData": )"), false, newGame, true},
-             Case{"a missing field",
-                  write(R"({"gameData": {"CurrentLevelId": 5, "SkinId": 2, "UnlockSkins": [1, 2]}})"), true,
-                  missingCoins, false},
-         }) {
+    std::vector<Case> cases{
+        {"cut short", write(R"({"gameData": {"Coins": 25)"), Spare::Good, saved, true},
+        {"not a record", write("[1, 2, 3]"), Spare::Good, saved, true},
+        {"no fields", write(R"({"gameData": {}})"), Spare::Good, saved, true},
+        {"no record", write(R"({"other": {}})"), Spare::Good, saved, true},
+        {"the record twice",
+         write(R"({"gameData": )" + RecordOf(whole) + R"(, "gameData": )" + RecordOf(FieldsOf(newGame)) + "}"),
+         Spare::Good, saved, true},
+        {"a field twice", write(with("Coins", "4321, \"Coins\": 1000")), Spare::Good, saved, true},
+        {"a field of the wrong type", write(with("Coins", "\"lots\"")), Spare::Good, saved, true},
+        {"a null", write(with("Rated", "null")), Spare::Good, saved, true},
+        {"a fraction for a number", write(with("CurrentLevelId", "2.5")), Spare::Good, saved, true},
+        {"a level below 1", write(with("CurrentLevelId", "0")), Spare::Good, saved, true},
+        {"coins below 0", write(with("Coins", "-5")), Spare::Good, saved, true},
+        {"a skin id below 1", write(with("UnlockSkins", "[1, 0]")), Spare::Good, saved, true},
+        {"a folder", [](const auto& save) { std::filesystem::create_directory(save); }, Spare::Good, saved, true},
+        {"cut short, and no spare", write(R"({"gameData": )"), Spare::Missing, newGame, true},
+        {"cut short, and the spare too", write(R"({"gameData": )"), Spare::Damaged, newGame, true},
+        // What the game would not write, but reads without a doubt.
+        {"fields and records besides",
+         write(R"({"gameData": )" + RecordOf(whole).insert(1, "\"Extra\": 1, ") + R"(, "other": {"a": [1]}})"),
+         Spare::Damaged, saved, false},
+        {"a byte-order mark", write("\xEF\xBB\xBF" + SaveOf(whole)), Spare::Damaged, saved, false},
+    };
+    for (const auto& left : whole) {
+        Fields fields = whole;
+        std::erase_if(fields, [&](const auto& field) { return field.first == left.first; });
+        cases.push_back({"no " + left.first, write(SaveOf(fields)), Spare::Good, saved, true});
+    }
+
+    for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Testing::Headless headless;
         GameData data{.Coins = saved.coins, .CurrentLevelId = saved.level, .SkinId = saved.skin, .UnlockSkins = {1, 2}};
         StoreRecord(headless.DataFolder(), data);
         const std::filesystem::path save = headless.DataFolder() / "save.json";
+        const std::filesystem::path spare = headless.DataFolder() / "save.spare.json";
         std::filesystem::remove(save);
         test.damage(save);
-        if (!test.spareKept)
-            std::filesystem::remove(headless.DataFolder() / "save.spare.json");
+        if (test.spare == Spare::Missing)
+            std::filesystem::remove(spare);
+        if (test.spare == Spare::Damaged)
+            WriteText(spare, "{\"gameData\"");
 
         LogLines log;
         App::Game game(headless.Settings());
         ASSERT_GT(RunUntilMain(game), 0) << "A bad record must not hold up the loading screen";
         EXPECT_EQ(Progress::Now(), test.expected);
-        EXPECT_EQ(log.Count(Level::Error) > 0, test.setAside);
-        EXPECT_EQ(HasFileCalled(headless.DataFolder(), "damaged"), test.setAside);
+        EXPECT_EQ(log.Count(Level::Error), test.setAside ? 1 : 0);
+        EXPECT_EQ(HasFileCalled(headless.DataFolder(), "save.damaged-1"), test.setAside);
+        EXPECT_EQ(HasFileCalled(headless.DataFolder(), "save.spare.damaged-1"),
+                  test.setAside && test.spare == Spare::Damaged)
+            << "a damaged spare is kept too";
         EXPECT_EQ(Bool("var_IsFirstSession").Get(), &test.expected == &newGame);
         EXPECT_EQ(log.Count("Init gameData") + log.Count("Load gameData"), 1);
+        if (test.setAside) {
+            EXPECT_EQ(Engine::ReadFile(save), Engine::ReadFile(spare)) << "the spare was not written with the save";
+        }
     }
 }
 

@@ -41,7 +41,7 @@ void MakeContent(const fs::path& folder, Videos videos)
 
 } // namespace
 
-Lesson::Lesson(int level, Videos videos, int framesPerSecond)
+Lesson::Lesson(int level, Videos videos, int framesPerSecond, PixelSize screen) : _headless(screen)
 {
     MakeContent(_content.GetPath(), videos);
     RuntimeSettings settings = _headless.Settings();

@@ -16,7 +16,8 @@ enum class Videos { Shipped, Missing, NotVideo, Cut };
 /// The real game over the shipped content, from a save at a tutorial level, on a fixed clock.
 class Lesson {
 public:
-    explicit Lesson(int level, Videos videos = Videos::Shipped, int framesPerSecond = 60);
+    explicit Lesson(int level, Videos videos = Videos::Shipped, int framesPerSecond = 60,
+                    Engine::PixelSize screen = Testing::Headless::PhoneSize);
 
     Driver::Playtest& Game() { return *_game; }
     /// Game time, however the clock runs.

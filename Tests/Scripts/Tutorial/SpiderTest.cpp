@@ -1,6 +1,7 @@
 #include "App/Game.h"
 #include "Engine/Loading/Node.h"
 #include "Engine/Loading/ObjectBuilder.h"
+#include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/TimeManager.h"
 #include "Scripts/Weapons/SpiderSense.h"
@@ -40,10 +41,12 @@ Room WithWebAndSense(float waveCount = 2)
     return room;
 }
 
+/// The test's own, beside the hero's.
 template <class T>
 T& Find()
 {
-    return *Managers::LevelManager::Instance->currentDynamicObjects->GetObject().GetComponentBelow<T>();
+    const char* name = std::is_same_v<T, SpiderWeb> ? "Web" : "Sense";
+    return *Managers::LevelManager::Instance->currentDynamicObjects->GetObject().FindChild(name)->GetComponent<T>();
 }
 
 std::vector<Vec3>& Points()
@@ -84,7 +87,7 @@ TEST(SpiderWeb, ARopeRacesOutFromTheOriginWavesAndSettlesStraight)
         arena.RunFor(0.1f);
         EXPECT_TRUE(Points().empty()) << "nothing is drawn without a hero";
 
-        web.SetHero(arena.GetHero());
+        web.SetHero(&arena.GetHero());
         arena.GetGame().RunFrames(1);
         ASSERT_EQ(Points().size(), std::size_t(Quality + 1));
         EXPECT_LT(glm::distance(Points().front(), Hand(arena)), 1e-4f);
@@ -117,7 +120,7 @@ TEST(SpiderWeb, ClearTakesTheRopeAwayAtOnceOrAfterItsDelay)
     web.Clear();
     EXPECT_TRUE(Points().empty()) << "without a hero there is no hand, and nothing to take away";
 
-    web.SetHero(arena.GetHero());
+    web.SetHero(&arena.GetHero());
     web.Shoot(Target);
     arena.RunFor(0.2f);
     ASSERT_FALSE(Points().empty());
@@ -189,6 +192,50 @@ TEST(SpiderSense, ItemsQuiverTenDegreesEachWayUntilTheFirstIsGone)
     arena.RunFor(0.05f);
     const float settled = ZAngleOf(second);
     arena.RunFor(0.1f, [&] { EXPECT_FLOAT_EQ(ZAngleOf(second), settled); });
+}
+
+TEST(SpiderWeb, TheHeroFlicksHisLineUpFromHisFreeHandAsHePlaysAndLetsItGoAtHisFirstKill)
+{
+    // In a played level, whose hero is a clone of the level's own: the line is his, and not the original's.
+    Arena arena(3, 60);
+    const auto& web = *arena.GetHero().GetObject().GetComponentBelow<SpiderWeb>();
+    const std::vector<Vec3>& points = web.GetObject().GetComponent<LineRenderer>()->points;
+    const auto world = [&](const Vec3& point) { return web.GetObject().GetPose().ToWorld(point); };
+    ASSERT_FALSE(points.empty()) << "no line as the attempt begins";
+    const Vec3 hand = arena.GetHero().GetHand(PositionType::Right).GetPosition();
+    EXPECT_LT(glm::distance(world(points.front()), hand), 1e-3f);
+    EXPECT_GT(world(points.back()).y, hand.y + 10) << "it goes up out of the room";
+
+    Managers::LevelManager::Instance->currentEnemies.front()->SetDead();
+    arena.RunFor(0.1f);
+    EXPECT_TRUE(points.empty());
+}
+
+TEST(SpiderSense, TheWatchersSparksQuiverOverHisHeadWhileHePlays)
+{
+    constexpr int Watcher = 11;
+    Arena arena(3, 60);
+    arena.GetHero().UseSkin(Watcher);
+    arena.GetGame().RunFrames(1);
+    const auto& sense = *arena.GetHero().GetObject().GetComponentBelow<SpiderSense>(Search::IncludeInactive);
+    const Object& spark = *sense.GetObject().FindChild("Middle");
+    ASSERT_TRUE(spark.IsActive()) << "shown while the attempt is played";
+    // While he aims, when a swing there and back lasts 0.4 s.
+    Managers::TimeManager::Instance->EnableSlowMotion(true);
+    float least = 90;
+    float most = -90;
+    arena.RunFor(0.1f, [&] {
+        least = std::min(least, ZAngleOf(spark));
+        most = std::max(most, ZAngleOf(spark));
+        EXPECT_LT(glm::distance(sense.GetObject().GetUp(), Vec3{0, 1, 0}), 0.05f) << "upright over his head";
+    });
+    EXPECT_NEAR(least, -10, 1);
+    EXPECT_NEAR(most, 10, 1);
+
+    Managers::TimeManager::Instance->DisableSlowMotion(true);
+    Managers::GameManager::Instance->Win();
+    arena.RunFor(0.1f);
+    EXPECT_FALSE(spark.IsActive()) << "gone once the attempt has ended";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
+#include "Engine/Graphics/StripRenderer.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Tests/Scripts/Bosses/Base/BossArena.h"
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -82,7 +85,9 @@ TEST_F(BossArena, TheLastHitKillsItWhereItStandsAndWinsTheLevel)
         RunFor(1);
         ExpectAt(GetBossPosition(), lastPoint);
         EXPECT_EQ(boss.arrivals, hp - 1);
-        EXPECT_FALSE(Find("Trail").GetComponent<TrailRenderer>()->emitting);
+        // Its streak goes at once, and does not fade behind the body.
+        const Drawable* trail = Find("Trail").GetComponent<TrailRenderer>();
+        EXPECT_EQ(std::ranges::count(Drawable::All(), trail), 0) << "the streak is still drawn";
         for (const Ref<Ui::Boss::BossHpItem>& segment : GetBar().GetItems())
             EXPECT_FLOAT_EQ(segment->GetFill(), 0);
         EXPECT_TRUE(Managers::GameManager::Instance->finishLevel);

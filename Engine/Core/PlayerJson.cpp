@@ -1,0 +1,33 @@
+#include "Engine/Core/PlayerJson.h"
+
+#include <fmt/core.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+nlohmann::ordered_json ParsePlayerJson(std::string_view text)
+{
+    using Json = nlohmann::ordered_json;
+    // Copying and printing recurse, so a file nested without end must not get as far as either.
+    constexpr int DeepestNesting = 16;
+
+    std::vector<std::set<std::string>> keys; ///< Those met so far in each object still open.
+    auto check = [&keys](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth > DeepestNesting)
+            throw std::runtime_error("it is nested too deeply");
+        if (event == Json::parse_event_t::object_start)
+            keys.emplace_back();
+        else if (event == Json::parse_event_t::object_end)
+            keys.pop_back();
+        else if (event == Json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second)
+            throw std::runtime_error(fmt::format("\"{}\" is there twice", parsed.get<std::string>()));
+        return true;
+    };
+    return Json::parse(text, check);
+}
+
+} // namespace Engine
