@@ -1,6 +1,7 @@
 # Fails when a file includes a header that its folder may not: a library's header outside the folders that wrap it,
-# or an engine header that holds such a header (the Bullet side of physics, say) outside its own engine folder. The
-# layers' order, App over Scripts over Services over Engine, is kept by their include roots rather than here.
+# an engine header that holds such a header (the Bullet side of physics, say) outside its own engine folder, or a
+# header of a layer above its own. The layers' include roots refuse the last in every file that is compiled; here it
+# is refused in a header that only a layer above includes, too.
 #
 #   cmake -D ROOT=<the source tree> -P Tools/Includes.cmake
 #
@@ -30,6 +31,13 @@ set(libraries
     "^CLI/"                                   "App Tools/Driver"
     "^(gtest|gmock)/"                         "Tests"
     "^benchmark/"                             "Tools/Bench")
+
+# What each layer may not include: those above it, and the tests and tools, which are above them all.
+set(layers
+    "Engine"   "Services Scripts App Tools Tests"
+    "Services" "Scripts App Tools Tests"
+    "Scripts"  "App Tools Tests"
+    "App"      "Tools Tests")
 
 # An engine header that holds a library's header, and a file outside its folder that may still include it, as
 # "header|file".
@@ -113,11 +121,33 @@ while(changed)
     endforeach()
 endwhile()
 
+# The folders that a file's layer may not include from, or nothing for a file of no layer.
+function(find_layers_above result file)
+    set(${result} "" PARENT_SCOPE)
+    foreach(at RANGE 0 6 2)
+        list(GET layers ${at} layer)
+        if(file MATCHES "^${layer}/")
+            math(EXPR next "${at} + 1")
+            list(GET layers ${next} above)
+            set(${result} "${above}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
+
 set(refused "")
 foreach(file IN LISTS files)
+    find_layers_above(above ${file})
     foreach(include IN LISTS includes_${file})
         string(REGEX MATCH "^[0-9]+" line "${include}")
         string(REGEX REPLACE "^[0-9]+:" "" header "${include}")
+        if(above)
+            is_within(upward ${header} "${above}")
+            if(upward)
+                list(APPEND refused "${file}:${line}: ${header} is of a layer above this one")
+                continue()
+            endif()
+        endif()
         find_library_folders(folders "${header}")
         if(folders)
             is_within(allowed ${file} "${folders}")

@@ -14,8 +14,8 @@ namespace Engine {
 
 /// A value that changes over game time. It dies with its target. Keep a `Ref` to it to kill it sooner.
 ///
-/// A routine or a task may `co_await` it: it goes on as the tween completes, in that same frame and after
-/// `OnComplete`. If the tween dies first the routine ends at the wait, silently; and if the routine stops, or its
+/// A routine or a task, one at a time, may `co_await` it: it goes on as the tween completes, in that same frame and
+/// after `OnComplete`. If the tween dies first the routine ends at the wait, silently; and if the routine stops, or its
 /// object goes off, the tween dies with it.
 class Tween final : public Referable {
 public:

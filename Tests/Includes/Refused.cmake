@@ -5,6 +5,7 @@
 
 set(expected
     "Engine/Core/Clock.cpp:1: btBulletDynamicsCommon.h is for Engine/Physics Tools/Bench alone"
+    "Engine/Scene/Tuning.h:3: Scripts/Constants.h is of a layer above this one"
     "Scripts/Hero.cpp:1: SDL.h is for Engine/Media Engine/Platform alone"
     "Scripts/Hero.cpp:4: yaml-cpp/yaml.h is for Engine/Loading alone"
     "Tests/Engine/CacheTest.cpp:1: Engine/Graphics/Gl/Cache.h holds a library's header, and is for Engine/Graphics alone"

@@ -138,7 +138,7 @@ void GameFrames(benchmark::State& state)
     const std::unique_ptr<Testing::Arena> arena = KillCrowd(dead);
     const StepCounter counter;
     const int awakeAtStart = Physics::Get().Count().awake;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         arena->GetGame().RunFrames(1);
         state.SetIterationTime(Seconds(begin));
@@ -165,7 +165,7 @@ void BulletSteps(benchmark::State& state)
         lengths = counter.lengths;
     }
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const float step = lengths[std::min(next++, lengths.size() - 1)];
         const auto begin = std::chrono::steady_clock::now();
         bare.Step(step);
@@ -230,7 +230,7 @@ void DrawLevel(benchmark::State& state)
             survey += fmt::format("{}{}:{}", survey.empty() ? "" : " ", each.level, each.counts.triangles);
         drawStage = std::make_unique<DrawStage>(busiest.level, survey);
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         drawStage->arena.GetGame().RunFrames(1);
         const auto drawn = std::chrono::steady_clock::now();
@@ -246,7 +246,7 @@ void DrawTexturedPass(benchmark::State& state)
 {
     if (!drawStage)
         state.SkipWithError("The level is drawn first");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         drawStage->quad.Draw();
         state.SetIterationTime(Seconds(begin));

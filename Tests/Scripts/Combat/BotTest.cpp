@@ -137,8 +137,9 @@ std::string Place(std::string_view templateName, Vec2 at, std::string_view more 
 std::string SpikedFloor()
 {
     std::string spikes;
-    for (float x = -3.5f; x <= 3.5f; ++x)
-        spikes += Place("Hazards/SpikeTrap", {x, 0});
+    constexpr int Spikes = 8;
+    for (int spike = 0; spike < Spikes; ++spike)
+        spikes += Place("Hazards/SpikeTrap", {float(spike) - 3.5f, 0});
     return spikes;
 }
 
