@@ -21,7 +21,7 @@ public:
         counts = {};
         if (size != _size) {
             _size = size;
-            _backdrop.emplace(size);
+            _backdrop.emplace(size, true);
             _kept.Forget();
             _textures.Clear();
             _layers.clear();
@@ -60,19 +60,30 @@ public:
 private:
     static constexpr GLuint Window = 0; ///< As the texture to draw into.
 
-    /// Where the models of a picture of some size are drawn with several samples a pixel, and resolved.
+    /// Where the models of a picture of some size are drawn with several samples a pixel, and resolved. For the
+    /// screen it is a strip of it, into which the patches are packed in turn: the samples of the whole screen would
+    /// take 15 MB.
     struct ModelLayer {
-        explicit ModelLayer(PixelSize size) : samples(size), picture(size) {}
+        ModelLayer(PixelSize whole, PixelSize size) : whole(whole), samples(size), resolved(size, false) {}
 
+        PixelSize whole;
         Gl::MultisampleTarget samples;
-        RenderTexture picture;
+        Gl::Picture resolved;
+    };
+
+    /// A piece of a patch, no taller than the layer, and where it lies in the layer.
+    struct Band {
+        PixelRect shown;
+        const ModelPatches::Patch* patch;
+        PixelRect place;
     };
 
     ModelLayer& GetLayer(PixelSize size)
     {
-        const auto found =
-            std::ranges::find(_layers, size, [](const ModelLayer& each) { return each.picture.GetSize(); });
-        return found == _layers.end() ? _layers.emplace_back(size) : *found;
+        constexpr int StripHeight = 400;
+        const auto found = std::ranges::find(_layers, size, &ModelLayer::whole);
+        return found == _layers.end() ? _layers.emplace_back(size, PixelSize{size.x, std::min(size.y, StripHeight)})
+                                      : *found;
     }
 
     void Bind(GLuint texture, PixelSize size) const
@@ -113,30 +124,60 @@ private:
         if (_patches.GetPatches().empty())
             return;
         ModelLayer& layer = GetLayer(size);
+        const PixelSize room = layer.samples.GetSize();
+        _bands.clear();
+        PixelSize cursor{0};
+        int shelf = 0;
         for (const ModelPatches::Patch& patch : _patches.GetPatches()) {
-            layer.samples.BeginPatch(patch.pixels);
-            _toon.Draw(_list, _patches.GetMeshes(patch), counts);
+            for (int bottom = patch.pixels.min.y; bottom < patch.pixels.max.y; bottom += room.y) {
+                const PixelRect shown{{patch.pixels.min.x, bottom},
+                                      {patch.pixels.max.x, std::min(patch.pixels.max.y, bottom + room.y)}};
+                const PixelSize extent = shown.max - shown.min;
+                if (cursor.x + extent.x > room.x)
+                    cursor = {0, cursor.y + std::exchange(shelf, 0)};
+                if (cursor.y + extent.y > room.y) {
+                    LayModels(layer, into, size);
+                    cursor = PixelSize{0};
+                    shelf = 0;
+                }
+                _bands.push_back({shown, &patch, {cursor, cursor + extent}});
+                cursor.x += extent.x;
+                shelf = std::max(shelf, extent.y);
+            }
         }
-        const Paint picture{&layer.picture};
-        const GLuint resolved = _textures.Get(picture);
+        LayModels(layer, into, size);
+    }
+
+    /// Draws the bands' models into the layer, and lays them over `into`.
+    void LayModels(const ModelLayer& layer, GLuint into, PixelSize size)
+    {
+        if (_bands.empty())
+            return;
+        for (const Band& band : _bands) {
+            layer.samples.BeginPatch(band.place, band.shown, size);
+            _toon.Draw(_list, _patches.GetMeshes(*band.patch), counts);
+        }
         _covers.clear();
         const Rect& view = _list.GetView();
+        const Vec2 room{layer.samples.GetSize()};
         constexpr Vec4 White{1};
-        for (const ModelPatches::Patch& patch : _patches.GetPatches()) {
-            layer.samples.Resolve(patch.pixels, resolved);
-            const Vec2 low = Vec2{patch.pixels.min} / Vec2{size};
-            const Vec2 high = Vec2{patch.pixels.max} / Vec2{size};
-            const Rect place{view.PointAt(low), view.PointAt(high)};
+        for (const Band& band : _bands) {
+            layer.samples.Resolve(band.place, layer.resolved.Get());
+            const Rect place{view.PointAt(Vec2{band.shown.min} / Vec2{size}),
+                             view.PointAt(Vec2{band.shown.max} / Vec2{size})};
+            const Vec2 low = Vec2{band.place.min} / room;
+            const Vec2 high = Vec2{band.place.max} / room;
             _covers.push_back({0,
                                0,
-                               picture,
+                               {},
                                {{{place.min, low, White},
                                  {{place.max.x, place.min.y}, {high.x, low.y}, White},
                                  {place.max, high, White},
                                  {{place.min.x, place.max.y}, {low.x, high.y}, White}}}});
         }
         Bind(into, size);
-        _flat.Draw(_covers, view, _textures, counts);
+        _flat.DrawWith(layer.resolved.Get(), _covers, view, counts);
+        _bands.clear();
     }
 
     /// The pictures behind the models, the backgrounds above all, are the dearest part of a frame, four layers over
@@ -181,10 +222,11 @@ private:
     Gl::TextureTarget _target;
     std::list<ModelLayer> _layers;
     PixelSize _size{0};
-    std::optional<Gl::WindowPicture> _backdrop;
+    std::optional<Gl::Picture> _backdrop;
     KeptFlats _kept;
     ModelPatches _patches;
-    std::vector<DrawList::Flat> _covers; ///< Of the patches, laying the models over the pictures.
+    std::vector<Band> _bands;
+    std::vector<DrawList::Flat> _covers; ///< Of the bands, laying the models over the pictures.
 };
 
 FrameRenderer::FrameRenderer() : _passes(std::make_unique<Passes>()) {}

@@ -160,8 +160,8 @@ TEST_F(PicturesDrawnElsewhere, NotDrawnLatelyGoPastTheBudget)
     }
     _textures.Sweep();
     _textures.Sweep();
-    EXPECT_LE(_textures.GetBytes(), TextureCache::Budget);
-    EXPECT_GE(_textures.GetBytes(), 2 * size * 99 / 100);
+    // Large ones out of sight go even within the budget, as a map's backdrop does once the next map's is up.
+    EXPECT_EQ(_textures.GetBytes(), 0u);
 
     // One let go is made again when it is next asked for.
     EXPECT_NE(_textures.Get({pictures.front().get(), Large}), 0u);

@@ -42,8 +42,7 @@ FlatPass::FlatPass() : _program(VertexShader, FragmentShader)
     DescribeVertex({2, 2, 4});
 }
 
-bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
-                    bool blends, Pictures pictures)
+void FlatPass::Prepare(std::span<const DrawList::Flat> flats, const Rect& view)
 {
     _vertices.clear();
     for (const DrawList::Flat& flat : flats) {
@@ -56,6 +55,23 @@ bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, Tex
 
     _program.Use();
     glUniform4fv(_program.Find("view"), 1, &MapToClipSpace(view)[0]);
+}
+
+void FlatPass::DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts)
+{
+    Prepare(flats, view);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
+    counts.Add(_vertices.size());
+    glDisable(GL_BLEND);
+}
+
+bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
+                    bool blends, Pictures pictures)
+{
+    Prepare(flats, view);
     if (blends)
         glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

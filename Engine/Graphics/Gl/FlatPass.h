@@ -18,7 +18,13 @@ public:
     bool Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
               bool blends = true, Pictures pictures = Pictures::Wait);
 
+    /// All of them with one texture of our own, blended.
+    void DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts);
+
 private:
+    /// Fills the buffer with their corners, and readies the program.
+    void Prepare(std::span<const DrawList::Flat> flats, const Rect& view);
+
     Program _program;
     VertexArray _layout;
     Buffer _buffer;

@@ -75,10 +75,11 @@ MultisampleTarget::MultisampleTarget(PixelSize size) : _size(size)
         throw std::runtime_error(fmt::format("OpenGL cannot draw a picture of {}x{}", size.x, size.y));
 }
 
-void MultisampleTarget::BeginPatch(const PixelRect& patch) const
+void MultisampleTarget::BeginPatch(const PixelRect& patch, const PixelRect& shown, PixelSize whole) const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, _samples);
-    glViewport(0, 0, _size.x, _size.y);
+    const PixelSize corner = patch.min - shown.min;
+    glViewport(corner.x, corner.y, whole.x, whole.y);
     glEnable(GL_SCISSOR_TEST);
     const PixelSize size = patch.max - patch.min;
     glScissor(patch.min.x, patch.min.y, size.x, size.y);
@@ -135,12 +136,12 @@ void TextureTarget::BindWindow(PixelSize size)
     glViewport(0, 0, size.x, size.y);
 }
 
-WindowPicture::WindowPicture(PixelSize size)
+Picture::Picture(PixelSize size, bool likeWindow)
 {
     glBindTexture(GL_TEXTURE_2D, _texture);
     // The window's own order of channels; where GL has no such textures, a copy onto the window draws its pixels.
-    const bool windowOrder = std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
-                                         "GL_EXT_texture_format_BGRA8888") != nullptr;
+    const bool windowOrder = likeWindow && std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
+                                                       "GL_EXT_texture_format_BGRA8888") != nullptr;
     const GLenum format = windowOrder ? GL_BGRA_EXT : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -60,8 +60,9 @@ public:
     PixelSize GetSize() const { return _size; }
     /// Directs drawing here, and clears it.
     void Begin(const Vec4& color) const;
-    /// Directs drawing here, into `patch` alone until `Resolve`, and clears it to nothing.
-    void BeginPatch(const PixelRect& patch) const;
+    /// Directs drawing here, into `patch` alone until `Resolve`, and clears it to nothing. What is drawn as if onto
+    /// a picture `whole` large lands with that picture's `shown` at the patch's corner.
+    void BeginPatch(const PixelRect& patch, const PixelRect& shown, PixelSize whole) const;
     /// Resolves `patch` into the same pixels of `texture`, which is as large as this.
     void Resolve(const PixelRect& patch, GLuint texture) const;
 
@@ -73,10 +74,12 @@ private:
     Framebuffer _resolved;
 };
 
-/// A texture laid out as the window's pixels are, so that it can be copied onto it as it is, with no pixel drawn.
-class WindowPicture {
+/// A texture of our own that the renderer draws into, with colour and alpha.
+class Picture {
 public:
-    explicit WindowPicture(PixelSize size);
+    /// Laid out as the window's pixels are where `likeWindow`, so that it can be copied onto it as it is, with no pixel
+    /// drawn.
+    Picture(PixelSize size, bool likeWindow);
 
     GLuint Get() const { return _texture; }
 

@@ -100,6 +100,13 @@ void TextureCache::KeepToBudget()
         const std::uint64_t unused = _frame - entry.lastUsed;
         return !entry.drawing.valid() && unused > (entry.bytes >= Large ? 1 : SmallKeptFrames);
     };
+    // A large one out of sight goes even within the budget: it is a map's backdrop, and the next map's comes just
+    // as it goes, drawn on another thread, to lie beside it for a moment.
+    _entries.remove_if([&](const Entry& entry) {
+        const bool goes = entry.bytes >= Large && isStale(entry);
+        _bytes -= goes ? entry.bytes : 0;
+        return goes;
+    });
     while (_bytes > Budget) {
         auto largest = _entries.end();
         for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
