@@ -213,6 +213,15 @@ void ColliderProxy::Undo()
         world.getPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), world.getDispatcher());
 }
 
+namespace {
+
+bool IsSame(const Pose& one, const Pose& other)
+{
+    return one.position == other.position && one.rotation == other.rotation && one.scale == other.scale;
+}
+
+} // namespace
+
 void ColliderProxy::Show(float share)
 {
     // The parent's pose is worked out along the whole chain above it, and a bone of a ragdoll hangs deep: one look
@@ -221,6 +230,11 @@ void ColliderProxy::Show(float share)
     const Object* parent = shown.GetParent();
     const Pose above = parent ? parent->GetPose() : Pose{};
     const Pose& local = shown.GetLocalPose();
+    // A body at rest, shown where it lies under a parent that has not moved, would be shown just so again. Settled
+    // ragdolls lie about in their dozens, and a pose set anew is worked out anew for every bone below it.
+    if (!object.isActive() && IsSame(_previous, _current) && IsSame(local, _shown) && IsSame(above, _shownUnder))
+        return;
+    _shownUnder = above;
     const bool turns = collider.GetBody()->freedom != Freedom::Upright;
     // Just after a step the body is where the step left it, with nothing to blend.
     const bool isStepEnd = share >= 1;

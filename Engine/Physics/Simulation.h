@@ -106,7 +106,8 @@ private:
     int _jumps = 0;
     Pose _previous; ///< Of its middle, in the world.
     Pose _current;
-    Pose _shown; ///< The local pose that we gave its object. Any other is game code's doing.
+    Pose _shown;      ///< The local pose that we gave its object. Any other is game code's doing.
+    Pose _shownUnder; ///< The parent's pose in the world when it was given.
 };
 
 } // namespace Engine

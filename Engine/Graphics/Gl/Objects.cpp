@@ -142,9 +142,22 @@ Picture::Picture(PixelSize size, bool likeWindow)
     // The window's own order of channels; where GL has no such textures, a copy onto the window draws its pixels.
     const bool windowOrder = likeWindow && std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
                                                        "GL_EXT_texture_format_BGRA8888") != nullptr;
-    const GLenum format = windowOrder ? GL_BGRA_EXT : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    const auto specify = [&](GLenum format) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    };
+    specify(windowOrder ? GL_BGRA_EXT : GL_RGBA);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    if (!windowOrder)
+        return;
+    // Such textures need not be drawn into everywhere that they can be read.
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const Framebuffer probe;
+    glBindFramebuffer(GL_FRAMEBUFFER, probe);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        specify(GL_RGBA);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
 }
 
 } // namespace Engine::Gl
