@@ -212,7 +212,9 @@ void Bot::TakeTurn()
         return !missed && !room.IsLitSoon(chest, velocity - Normalized(direction) * Kick, KickTime);
     };
     Flight best = room.FindStraightThrow(chest, isUntried);
-    if (best.kills.empty())
+    // A bank shot misses more often than a straight throw: not from above the reach of a blow, where a miss drops him.
+    const char* below = room.FindDanger(room.FindRest(chest));
+    if (best.kills.empty() && !(below && std::string_view(below) == "a blow"))
         best = room.FindBankShot(chest, isUntried);
     if (!best.kills.empty()) {
         const int living = CountLiving();

@@ -98,7 +98,7 @@ struct HouseAds {
     HouseAds& operator=(const HouseAds&) = delete;
 };
 
-// A gunman who patrols to the end he guards is somewhere else on his beat for each wait before Play.
+// Whatever moves on its own, a gunman on his beat or a turning girder, is somewhere else after each wait before Play.
 TEST(Bot, WinsAfterAnyWaitOnTheHomeScreen)
 {
     constexpr int FramesPerSecond = 30;
@@ -106,10 +106,12 @@ TEST(Bot, WinsAfterAnyWaitOnTheHomeScreen)
         int level;
         std::uint64_t seed;
         double wait; ///< Seconds on the home screen, after the advertisement that opens the game.
+        PixelSize screen = Headless::PhoneSize;
     };
-    for (const Case& test : {Case{35, 1, 0}, Case{35, 2, 10}, Case{35, 3, 20}}) {
+    // Level 29's girder turns as the player waits: a bank shot that misses drops the hero beside the baton mafia.
+    for (const Case& test : {Case{35, 1, 0}, Case{35, 2, 10}, Case{35, 3, 20}, Case{29, 1, 15, {500, 1170}}}) {
         SCOPED_TRACE(fmt::format("level {}, seed {}, after {} s", test.level, test.seed, test.wait));
-        const Headless headless;
+        const Headless headless(test.screen);
         Driver::Playtest::SaveAtLevel(headless.DataFolder(), test.level);
         // As the sweep plays: the advertisement that opens the game stops time until it is closed.
         const HouseAds ads;
