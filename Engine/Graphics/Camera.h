@@ -19,6 +19,7 @@ public:
     Vec2 ScreenToWorld(const Vec2& pixel) const { return GetView().PointAt(pixel / Vec2{GetPixelSize()}); }
     Vec2 WorldToScreen(const Vec2& point) const;
     bool Sees(const Bounds& bounds) const { return GetView().Overlaps({bounds.min, bounds.max}); }
+    float GetTilt() const { return tilt; }
 
     void Draw(DrawList& list) const;
 

@@ -79,8 +79,13 @@ Json DescribeState(const Playtest::Cost& cost)
                {"hero", nullptr},
                {"kunai", nullptr},
                {"enemies", Json::array()},
-               {"bounds", nullptr}};
+               {"bounds", nullptr},
+               {"view", nullptr}};
     DescribeScreens(state);
+    if (const Camera* camera = Camera::Main()) {
+        const Rect view = camera->GetView();
+        state["view"] = {Round(view.min.x), Round(view.min.y), Round(view.max.x), Round(view.max.y)};
+    }
     if (LevelManager::Instance && LevelManager::Instance->currentHero)
         DescribeLevel(state, *LevelManager::Instance);
 

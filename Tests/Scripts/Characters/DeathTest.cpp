@@ -90,7 +90,7 @@ TEST_F(InLevel, ACharacterDiesOnceWhateverMeetsInOneStep)
     constexpr float BlastForce = 10;
     Open(3);
     const std::vector<Characters::Enemy*> enemies = Enemies();
-    ASSERT_EQ(enemies.size(), 4u);
+    ASSERT_EQ(enemies.size(), 3u);
     const Managers::CharacterManager& kills = *Managers::CharacterManager::Instance;
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         Characters::Enemy& enemy = *enemies[i];

@@ -56,7 +56,7 @@ TEST_F(Attempt, PlayStartsTheAttemptOnceWithTheLevelsEnemies)
     Play();
     Flow().Play();
 
-    EXPECT_EQ(starts, (std::vector{Kwelo::StartLevel{.levelId = 3, .enemyCount = 4, .bossLevel = false}}));
+    EXPECT_EQ(starts, (std::vector{Kwelo::StartLevel{.levelId = 3, .enemyCount = 3, .bossLevel = false}}));
     EXPECT_TRUE(Flow().startLevel);
     EXPECT_TRUE(AimController::Instance->active);
 }
@@ -182,7 +182,7 @@ TEST_F(Attempt, ARetryRebuildsTheWholeContentFromTheTemplate)
     EXPECT_FALSE(Template().IsActiveSelf());
     EXPECT_TRUE(Levels().currentDynamicObjects->GetObject().IsActive());
 
-    ASSERT_EQ(Levels().currentEnemies.size(), 4u);
+    ASSERT_EQ(Levels().currentEnemies.size(), 3u);
     EXPECT_TRUE(std::ranges::none_of(Levels().currentEnemies, [](const Ref<Enemy>& enemy) { return enemy->isDead; }));
     const std::vector<Engine::Vec3> places = PlacesOf(Levels().currentEnemies);
     EXPECT_TRUE(std::ranges::equal(places, startPlaces, Near));

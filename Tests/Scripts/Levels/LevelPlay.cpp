@@ -3,6 +3,8 @@
 #include "App/Settings.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/GroundShadow.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Layout.h"
@@ -219,6 +221,49 @@ Rect LevelPlay::OnScreen(Object& object)
     const Vec2 at = object.GetPosition();
     const Rect rect = world.value_or(Rect{at, at});
     return {Camera::Main()->WorldToScreen(rect.min), Camera::Main()->WorldToScreen(rect.max)};
+}
+
+std::vector<Object*> LevelPlay::FindCast()
+{
+    std::vector<Object*> cast;
+    for (const auto& child : Managers::LevelManager::Instance->currentDynamicObjects->GetObject().GetChildren()) {
+        if (child->IsActive())
+            cast.push_back(child.get());
+    }
+    return cast;
+}
+
+std::optional<Rect> LevelPlay::FindDrawn(Object& object)
+{
+    constexpr float Everywhere = 1000;
+    const float tilt = Camera::Main()->GetTilt();
+    DrawList list;
+    list.Begin(Rect::Around(object.GetPosition(), Vec2{Everywhere}), 100, tilt);
+    for (const Ref<Drawable>& drawable : object.GetComponentsBelow<Drawable>()) {
+        if (drawable->IsEnabled() && !dynamic_cast<const GroundShadow*>(drawable.Get()))
+            drawable->Draw(list);
+    }
+    std::optional<Rect> drawn;
+    const auto add = [&](const Vec2& point) {
+        drawn = drawn ? Rect{glm::min(drawn->min, point), glm::max(drawn->max, point)} : Rect{point, point};
+    };
+    // The pictures of something modelled are its effects, such as a boss's ring on the floor.
+    if (list.GetMeshes().empty()) {
+        for (const DrawList::Flat& flat : list.GetFlats()) {
+            for (const DrawList::Vertex& corner : flat.quad)
+                add(corner.position);
+        }
+    }
+    for (const DrawList::Mesh& mesh : list.GetMeshes()) {
+        const std::span<const Mat4> bones = list.GetBones(mesh);
+        for (const Model::Vertex& vertex : mesh.model->GetVertices()) {
+            // As the toon pass places it, outline and all: models are seen a little from above.
+            const Vec4 world =
+                bones[std::size_t(vertex.bone)] * Vec4{vertex.position + vertex.swell * mesh.outlineWidth, 1};
+            add({world.x, world.y + world.z * tilt});
+        }
+    }
+    return drawn;
 }
 
 std::optional<Rect> LevelPlay::FindBanner()

@@ -63,6 +63,10 @@ public:
     static Engine::Vec2 GetKunai();
     /// Where on the screen, in pixels, the colliders of that object and its parts are.
     static Engine::Rect OnScreen(Engine::Object& object);
+    /// The hero, the enemies and the hazards of the attempt: all that the level put in play.
+    static std::vector<Engine::Object*> FindCast();
+    /// What a player sees of that object and its parts, in the world: its models, or its pictures if it has none.
+    static std::optional<Engine::Rect> FindDrawn(Engine::Object& object);
     /// Where on the screen, in pixels, a part of a screen is.
     static Engine::Rect FrameOnScreen(const Engine::Object& object);
     /// The banner advertisement, in pixels, while it is shown.

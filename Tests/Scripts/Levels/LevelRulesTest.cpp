@@ -2,7 +2,11 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/FollowCamera.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Platform/Device.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Label.h"
 #include "Engine/Ui/Layout.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Tests/Scripts/Levels/LevelPlay.h"
@@ -21,13 +25,31 @@ constexpr int RandomThrows = 40;
 constexpr int RestingThrows = 6;
 constexpr double Settle = 1.5; ///< Seconds for a teleport's landing and the camera's blend.
 constexpr float FarAway = 1000;
-constexpr float HiddenShare = 0.1f; ///< Of an enemy's box, under the HUD: more, and a player may miss him.
+constexpr float Slack = 0.02f;     ///< World units by which a drawing may pass the edge of the view.
+constexpr float CoveredPixels = 2; ///< Of a drawing, under a picture of the screens, both ways.
 
 struct Screen {
     const char* name;
     PixelSize size;
 };
 constexpr std::array Screens{Screen{"phone", {540, 1170}}, Screen{"4:3", {720, 960}}, Screen{"21:9", {500, 1170}}};
+/// From 4:3 to 21:9: each shape that the cameras are fitted to, phones of the commonest, and shapes that fall between
+/// the fitted ones and keep the cameras as they are.
+constexpr std::array Shapes{
+    Screen{"4:3", {768, 1024}},
+    Screen{"4:3", {720, 960}},
+    Screen{"3:2", {720, 1080}},
+    Screen{"16:10", {600, 960}},
+    Screen{"16:9", {540, 960}},
+    Screen{"18:9", {540, 1080}},
+    Screen{"19.5:9", {540, 1170}},
+    Screen{"19.5:9", {815, 1766}},
+    Screen{"20:9", {540, 1200}},
+    Screen{"21:9", {900, 2100}},
+    Screen{"just over 21:9", {500, 1170}},
+    Screen{"between 4:3 and 3:2", {720, 1000}},
+    Screen{"between 19.3:9 and 20:9", {1080, 2300}},
+};
 
 std::string Format(const Vec2& point)
 {
@@ -173,11 +195,12 @@ TEST(ShippedLevels, UnderRandomPlayTheHeroTheKunaiAndTheViewStayInTheRoom)
 }
 
 /// Runs `test` in each shipped level on each screen, from the first moment of an attempt.
-void ForEachLevelOnEachScreen(const std::function<void(LevelPlay&)>& test)
+template <std::size_t Count>
+void ForEachLevelOnEachScreen(const std::array<Screen, Count>& screens, const std::function<void(LevelPlay&)>& test)
 {
     for (const int level : Testing::ShippedLevels()) {
-        for (const Screen& screen : Screens) {
-            SCOPED_TRACE(fmt::format("level {}, {}", level, screen.name));
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
             LevelPlay play(level, screen.size);
             play.ReachHome();
             play.Begin();
@@ -188,7 +211,7 @@ void ForEachLevelOnEachScreen(const std::function<void(LevelPlay&)>& test)
 
 TEST(ShippedLevels, TheCamerasShowNothingPastTheLevelsArt)
 {
-    ForEachLevelOnEachScreen([](LevelPlay& play) {
+    ForEachLevelOnEachScreen(Shapes, [](LevelPlay& play) {
         const Vec2 pixels = Camera::Main()->GetPixelSize();
         const auto confiners = World::Get().GetScene().GetComponentsBelow<CameraConfiner>(Search::IncludeInactive);
         ASSERT_FALSE(confiners.empty());
@@ -209,7 +232,7 @@ TEST(ShippedLevels, TheCamerasShowNothingPastTheLevelsArt)
 
 TEST(ShippedLevels, TheBannerNeverHidesTheHeroWhereHeStandsOrComesToRest)
 {
-    ForEachLevelOnEachScreen([](LevelPlay& play) {
+    ForEachLevelOnEachScreen(Screens, [](LevelPlay& play) {
         ASSERT_TRUE(play.RunUntil([] { return LevelPlay::FindBanner().has_value(); }, 5)) << "no banner";
         const auto expectClear = [&](const std::string& when) {
             const Rect hero = LevelPlay::OnScreen(LevelPlay::GetHero().GetObject());
@@ -234,28 +257,105 @@ TEST(ShippedLevels, TheBannerNeverHidesTheHeroWhereHeStandsOrComesToRest)
     });
 }
 
-TEST(ShippedLevels, TheHudHidesNoEnemyAtTheStart)
+TEST(ShippedLevels, AtTheStartTheViewShowsWholeAllWhoStandAtAHeightItShows)
 {
-    ForEachLevelOnEachScreen([](LevelPlay& play) {
+    ForEachLevelOnEachScreen(Shapes, [](LevelPlay& play) {
         play.RunFor(Settle);
-        Object* inGame = World::Get().GetScene().FindBelow("InGame");
-        ASSERT_NE(inGame, nullptr);
-        for (const auto& enemy : Managers::LevelManager::Instance->currentEnemies) {
-            const Rect body = LevelPlay::OnScreen(enemy->GetObject());
-            for (const char* part : {"EnemyStatus", "Coins"}) {
-                // A boss level hides the enemy strip.
-                const Object* shown = inGame->FindChild(part);
-                if (!shown->IsActive())
-                    continue;
-                const Rect hud = LevelPlay::FrameOnScreen(*shown);
-                const Vec2 covered = glm::max(glm::min(body.max, hud.max) - glm::max(body.min, hud.min), 0.0f);
-                const float share = covered.x * covered.y / (body.GetSize().x * body.GetSize().y);
-                EXPECT_LE(share, HiddenShare)
-                    << enemy->GetObject().GetName() << " at " << Format(enemy->GetObject().GetPosition())
-                    << " is under the " << part << ", " << int(std::round(share * 100)) << "% of it";
-            }
+        const Rect view = Camera::Main()->GetView();
+        for (Object* each : LevelPlay::FindCast()) {
+            const std::optional<Rect> drawn = LevelPlay::FindDrawn(*each);
+            // Above the view is the climb, met on the way up.
+            if (!drawn || drawn->min.y >= view.max.y)
+                continue;
+            EXPECT_TRUE(drawn->min.x >= view.min.x - Slack && drawn->max.x <= view.max.x + Slack)
+                << each->GetName() << " at " << Format(each->GetPosition()) << " is drawn from x = " << drawn->min.x
+                << " to " << drawn->max.x << ", and the view shows " << view.min.x << " to " << view.max.x;
         }
     });
+}
+
+/// The parts of the screens that stay up at the start of a level, by name. The tutorial's pictures point at the hero
+/// and his target on purpose; only its captions count.
+constexpr std::array HudParts{"Ribbon", "Shop", "Setting", "TapToStart", "EnemyStatus", "Coins", "Health"};
+
+/// The HUD part that a drawn part of the screens belongs to, if any.
+std::optional<std::string> FindHudPart(const Object& drawn)
+{
+    const bool caption = drawn.GetComponent<Label>() != nullptr;
+    for (const Object* part = &drawn; part; part = part->GetParent()) {
+        if (std::ranges::count(HudParts, part->GetName()) > 0)
+            return part->GetName();
+        if (part->GetName() == "TutorialLayer" && caption)
+            return "tutorial caption " + drawn.GetName();
+    }
+    return std::nullopt;
+}
+
+/// What the HUD draws over the level, in pixels, with the name of the part that draws each.
+std::vector<std::pair<std::string, Rect>> FindHudPictures()
+{
+    const auto area = [](const Rect& rect) { return rect.GetSize().x * rect.GetSize().y; };
+    std::vector<std::pair<const Object*, Rect>> frames;
+    for (const Canvas* canvas : Canvas::All()) {
+        for (const Ref<Graphic>& graphic : canvas->GetObject().GetComponentsBelow<Graphic>()) {
+            if (graphic->IsEnabled())
+                frames.emplace_back(&graphic->GetObject(), LevelPlay::FrameOnScreen(graphic->GetObject()));
+        }
+    }
+    DrawList list;
+    Canvas::DrawAll(list);
+    std::vector<std::pair<std::string, Rect>> pictures;
+    for (const DrawList::Flat& flat : list.GetFlats()) {
+        Rect rect{flat.quad[0].position, flat.quad[0].position};
+        for (const DrawList::Vertex& corner : flat.quad)
+            rect = Union(rect, {corner.position, corner.position});
+        // Drawn by the smallest part round it.
+        const std::pair<const Object*, Rect>* owner = nullptr;
+        for (const auto& frame : frames) {
+            if (frame.second.Contains(rect.GetCenter()) && (!owner || area(frame.second) < area(owner->second)))
+                owner = &frame;
+        }
+        if (const std::optional<std::string> part = owner ? FindHudPart(*owner->first) : std::nullopt)
+            pictures.emplace_back(*part, rect);
+    }
+    return pictures;
+}
+
+/// Whoever of the cast the screens' pictures cover, and by what.
+void ExpectNoneCovered(const std::string& when)
+{
+    const Vec2 screen = Device::Get().GetScreenSize();
+    const auto pictures = FindHudPictures();
+    for (Object* each : LevelPlay::FindCast()) {
+        const std::optional<Rect> drawn = LevelPlay::FindDrawn(*each);
+        if (!drawn)
+            continue;
+        const Rect body{glm::max(Camera::Main()->WorldToScreen(drawn->min), Vec2{0}),
+                        glm::min(Camera::Main()->WorldToScreen(drawn->max), screen)};
+        for (const auto& [part, picture] : pictures) {
+            const Vec2 covered = glm::min(body.max, picture.max) - glm::max(body.min, picture.min);
+            EXPECT_FALSE(covered.x > CoveredPixels && covered.y > CoveredPixels)
+                << when << ": " << each->GetName() << " at " << Format(each->GetPosition()) << ", drawn over "
+                << Format(drawn->min) << "-" << Format(drawn->max) << ", is under the " << part << " by " << covered.x
+                << " by " << covered.y << " px";
+        }
+    }
+}
+
+TEST(ShippedLevels, NothingOnTheScreenCoversACharacterOrAHazardAtTheStart)
+{
+    for (const int level : Testing::ShippedLevels()) {
+        for (const Screen& screen : Shapes) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
+            LevelPlay play(level, screen.size);
+            play.ReachHome();
+            play.RunFor(Settle);
+            ExpectNoneCovered("on the home screen");
+            play.Begin();
+            play.RunFor(Settle);
+            ExpectNoneCovered("as the attempt begins");
+        }
+    }
 }
 
 } // namespace
