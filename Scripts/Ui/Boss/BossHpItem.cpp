@@ -14,7 +14,7 @@ void BossHpItem::Disable()
     _active = false;
     if (_drain)
         _drain->Kill();
-    Image* image = _image.Get();
+    Image* image = &Fill();
     _drain = &Tween::Between(*image, image->fillAmount, 0.0f, DrainTime, [image](float fill) {
                   image->fillAmount = fill;
               }).SetEase(Ease::Linear);
@@ -26,12 +26,13 @@ void BossHpItem::Clear()
     if (_drain)
         _drain->Kill();
     _drain = nullptr;
-    _image->fillAmount = 1;
+    Fill().fillAmount = 1;
 }
 
 float BossHpItem::GetFill() const
 {
-    return _image ? _image->fillAmount : 0;
+    const Image* image = GetObject().GetComponent<Image>();
+    return image ? image->fillAmount : 0;
 }
 
 void BossHpItem::CheckContent() const
@@ -39,9 +40,11 @@ void BossHpItem::CheckContent() const
     ExpectContent(GetObject().GetComponent<Image>() != nullptr, "an Image beside the BossHpItem, for its fill");
 }
 
-void BossHpItem::OnCreate()
+Image& BossHpItem::Fill() const
 {
-    _image = GetObject().GetComponent<Image>();
+    // Read where it stands rather than kept at creation: the bar waits switched off until the attempt begins, and a
+    // hit may come before it was ever on.
+    return *GetObject().GetComponent<Image>();
 }
 
 } // namespace Ui::Boss

@@ -24,10 +24,9 @@ public:
     float GetFill() const;
 
 private:
-    void OnCreate() override;
+    Engine::Image& Fill() const;
     void CheckContent() const;
 
-    Engine::Ref<Engine::Image> _image;
     Engine::Ref<Engine::Tween> _drain;
     bool _active = true;
 };

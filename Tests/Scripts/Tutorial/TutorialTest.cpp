@@ -47,7 +47,7 @@ std::vector<std::string> HintsUp()
 /// Through the gap beside the ledge and off the right wall: the tap shows, and the bounce takes the enemy.
 bool ThrowUpTheGap(Lesson& lesson)
 {
-    lesson.Throw({1.8f, 2.75f});
+    lesson.Throw({2.0f, 2.0f});
     return lesson.RunUntil([] { return Lesson::IsOn("Tap"); }, 2);
 }
 
