@@ -14,6 +14,9 @@ nlohmann::ordered_json ParsePlayerJson(std::string_view text)
     using Json = nlohmann::ordered_json;
     // Copying and printing recurse, so a file nested without end must not get as far as either.
     constexpr int DeepestNesting = 16;
+    // An object keeps its keys in order and looks each new one up among them all, so one of many thousands of keys
+    // would take its square in time. The game's own objects hold a dozen at most.
+    static constexpr std::size_t MostKeys = 256;
 
     std::vector<std::set<std::string>> keys; ///< Those met so far in each object still open.
     auto check = [&keys](int depth, Json::parse_event_t event, Json& parsed) {
@@ -25,6 +28,8 @@ nlohmann::ordered_json ParsePlayerJson(std::string_view text)
             keys.pop_back();
         else if (event == Json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second)
             throw std::runtime_error(fmt::format("\"{}\" is there twice", parsed.get<std::string>()));
+        else if (event == Json::parse_event_t::key && keys.back().size() > MostKeys)
+            throw std::runtime_error(fmt::format("an object holds more than {} keys", MostKeys));
         return true;
     };
     return Json::parse(text, check);

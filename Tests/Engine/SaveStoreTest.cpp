@@ -99,6 +99,15 @@ std::string Describe(const std::filesystem::path& path)
     }
 }
 
+/// An object's members `"k0": 0, "k1": 1, ...`.
+std::string ManyKeys(int count)
+{
+    std::string members;
+    for (int key = 0; key < count; ++key)
+        members += fmt::format("{}\"k{}\": {}", key == 0 ? "" : ", ", key, key);
+    return members;
+}
+
 TEST_F(SavedGames, ADamagedRecordIsSetAsideAndTheLastGoodOneIsLoaded)
 {
     const auto text = [](const std::string& written) {
@@ -126,6 +135,8 @@ TEST_F(SavedGames, ADamagedRecordIsSetAsideAndTheLastGoodOneIsLoaded)
         {"no record", text(R"({"other": {}})")},
         {"no records", text("[1, 2]")},
         {"nested without end", text(std::string(100000, '[') + std::string(100000, ']'))},
+        {"more keys in one object than any file holds",
+         text(R"({"other": {)" + ManyKeys(10000) + "}, " + whole.substr(1))},
         {"larger than any save", text(whole + std::string(PlayerFileLimit, ' '))},
         {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
         {"a pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
