@@ -1,5 +1,7 @@
 #include "Engine/Core/PlayerJson.h"
 
+#include "Engine/Core/Files.h"
+
 #include <fmt/core.h>
 
 #include <set>
@@ -33,6 +35,16 @@ nlohmann::ordered_json ParsePlayerJson(std::string_view text)
         return true;
     };
     return Json::parse(text, check);
+}
+
+std::string DumpPlayerJson(const nlohmann::ordered_json& document)
+{
+    if (std::string text = document.dump(2) + '\n'; text.size() <= PlayerFileLimit)
+        return text;
+    if (std::string text = document.dump() + '\n'; text.size() <= PlayerFileLimit)
+        return text;
+    throw std::runtime_error(
+        fmt::format("it would be larger than the {} KiB that is read back", PlayerFileLimit / 1024));
 }
 
 } // namespace Engine

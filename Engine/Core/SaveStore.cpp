@@ -106,7 +106,14 @@ bool SaveStore::Save(const std::string& key, const SavedRecord& record)
     Json& stored = document[key] = Json::object();
     for (const SavedField& field : record)
         std::visit([&](const auto* variable) { stored[field.name] = *variable; }, field.variable);
-    return Write(document.dump(2) + '\n');
+    std::string text;
+    try {
+        text = DumpPlayerJson(document);
+    } catch (const std::runtime_error& error) {
+        Log::Error("The game could not be saved: {}", error.what());
+        return false;
+    }
+    return Write(text);
 }
 
 SaveStore::Reading SaveStore::LoadFrom(const std::filesystem::path& file, const std::string& key,
