@@ -224,8 +224,8 @@ TEST_F(SavedGames, WithTheSaveGoneTheSpareTakesItsPlace)
 
 TEST_F(SavedGames, ASaveThatFailsSaysSoAndLeavesTheEarlierRecordWhole)
 {
-    enum class Failure { Draft, FullDisk, TooLarge };
-    for (const Failure failure : {Failure::Draft, Failure::FullDisk, Failure::TooLarge}) {
+    enum class Failure { Draft, FullDisk, TooLarge, Refused };
+    for (const Failure failure : {Failure::Draft, Failure::FullDisk, Failure::TooLarge, Failure::Refused}) {
         SCOPED_TRACE(int(failure));
         TemporaryFolder folder;
         ASSERT_TRUE(SaveStore(folder.GetPath()).Save(Key, Progress(Played).AsRecord()));
@@ -234,7 +234,8 @@ TEST_F(SavedGames, ASaveThatFailsSaysSoAndLeavesTheEarlierRecordWhole)
             LogCapture log;
             // Written, it would be more than the next start reads back, even on one line.
             const std::size_t skins = failure == Failure::TooLarge ? PlayerFileLimit / 2 : 20;
-            Progress longer{1, 99, std::vector<int>(skins, 3), true};
+            // Or it holds a number that a load takes for damage.
+            Progress longer{1, failure == Failure::Refused ? 0 : 99, std::vector<int>(skins, 3), true};
             return !SaveStore(folder.GetPath()).Save(Key, longer.AsRecord()) &&
                    log.Has(Level::Error, "could not be saved");
         };
