@@ -83,6 +83,14 @@ std::string Escape(std::string_view line)
 
 void Write(Level level, std::string_view line)
 {
+    // A file's text quoted in a line may be as long as the file. Its start and its end say what happened.
+    constexpr std::size_t KeptAtEachEnd = 2000;
+    std::string shortened;
+    if (line.size() > 3 * KeptAtEachEnd) {
+        shortened = fmt::format("{} [{} bytes left out] {}", line.substr(0, KeptAtEachEnd),
+                                line.size() - 2 * KeptAtEachEnd, line.substr(line.size() - KeptAtEachEnd));
+        line = shortened;
+    }
     std::string escaped;
     if (NeedsEscape(line)) {
         escaped = Escape(line);

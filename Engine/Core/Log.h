@@ -13,7 +13,8 @@ using Sink = std::function<void(Level, std::string_view)>;
 
 /// A line stays one line that says only what it says: text from outside the game (a player's file, a remote value)
 /// may hold newlines, terminal escapes or bytes that are no UTF-8, and each of those is shown escaped, as `\n`,
-/// `\x1b` or `\u0085`.
+/// `\x1b` or `\u0085`. A line longer than a few kilobytes, such as one that quotes a whole file, keeps its start and
+/// its end.
 void Write(Level level, std::string_view line);
 /// The line as `Write` shows it.
 std::string Escape(std::string_view line);

@@ -70,7 +70,7 @@ void Preferences::Save() const
         auto document = nlohmann::ordered_json::object();
         for (const auto& entry : _values)
             std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
-        ReplaceFile(_file, document.dump(2) + '\n');
+        ReplaceFile(_file, DumpPlayerJson(document));
     } catch (const std::exception& error) {
         Log::Error("The preferences could not be saved: {}", error.what());
     }

@@ -29,7 +29,7 @@ bool Fits(const Json& value, const SavedField& field)
 }
 
 /// Every field must be there: the game writes them all, so one that is missing means that the file was not its own.
-void ReadRecord(const Json& stored, const SavedRecord& record)
+void CheckRecord(const Json& stored, const SavedRecord& record)
 {
     if (!stored.is_object())
         throw std::runtime_error("the record has no fields");
@@ -39,6 +39,11 @@ void ReadRecord(const Json& stored, const SavedRecord& record)
         if (!Fits(stored[field.name], field))
             throw std::runtime_error(fmt::format("\"{}\" has an impossible value", field.name));
     }
+}
+
+void ReadRecord(const Json& stored, const SavedRecord& record)
+{
+    CheckRecord(stored, record);
     for (const SavedField& field : record)
         std::visit([&](auto* variable) { stored[field.name].get_to(*variable); }, field.variable);
 }
@@ -106,7 +111,16 @@ bool SaveStore::Save(const std::string& key, const SavedRecord& record)
     Json& stored = document[key] = Json::object();
     for (const SavedField& field : record)
         std::visit([&](const auto* variable) { stored[field.name] = *variable; }, field.variable);
-    return Write(document.dump(2) + '\n');
+    std::string text;
+    try {
+        // Over the last good save, a record that the next start would refuse costs the player everything.
+        CheckRecord(stored, record);
+        text = DumpPlayerJson(document);
+    } catch (const std::runtime_error& error) {
+        Log::Error("The game could not be saved: {}", error.what());
+        return false;
+    }
+    return Write(text);
 }
 
 SaveStore::Reading SaveStore::LoadFrom(const std::filesystem::path& file, const std::string& key,

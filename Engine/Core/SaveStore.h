@@ -30,7 +30,8 @@ public:
     /// twice, or no ordinary file at all) is damaged: it is set aside, and the spare takes its place.
     bool Load(const std::string& key, const SavedRecord& record);
 
-    /// On failure it logs an error, leaves the earlier record whole and returns false.
+    /// On failure it logs an error, leaves the earlier record whole and returns false. A record that `Load` would take
+    /// for damaged, or a file too large to be read back, is not written either.
     bool Save(const std::string& key, const SavedRecord& record);
 
 private:

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -38,6 +39,29 @@ std::unique_ptr<GlSurface> OpenOnDesktop(const std::string& title, std::optional
     return GlSurface::OpenWindow(title, size);
 }
 
+/// The driver opens its cache's index and writes into its folders through any link that it finds there, so a link in
+/// the cache or in place of it would have it write outside the data folder. Only links go: they hold no shaders.
+void RemoveLinksFromShaderCache(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    for (const char* name : {"mesa_shader_cache", "mesa_shader_cache_db"}) {
+        const std::filesystem::path cache = folder / name;
+        if (std::filesystem::is_symlink(cache, ignored)) {
+            std::filesystem::remove(cache, ignored);
+            continue;
+        }
+        // The index and the folders of compiled shaders lie directly in the cache, and the driver goes no deeper.
+        std::vector<std::filesystem::path> links;
+        for (std::filesystem::directory_iterator entry(cache, ignored), end; !ignored && entry != end;
+             entry.increment(ignored)) {
+            if (entry->is_symlink(ignored))
+                links.push_back(entry->path());
+        }
+        for (const std::filesystem::path& link : links)
+            std::filesystem::remove(link, ignored);
+    }
+}
+
 } // namespace
 
 std::filesystem::path FindDataFolder(const std::string& application)
@@ -59,6 +83,7 @@ void KeepShaderCacheIn(const std::filesystem::path& folder)
     // The driver makes only the last folder of the path.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    RemoveLinksFromShaderCache(folder);
     setenv("MESA_SHADER_CACHE_DIR", std::filesystem::absolute(folder, ignored).c_str(), 0);
 #else
     (void)folder;

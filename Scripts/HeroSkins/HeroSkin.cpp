@@ -4,7 +4,8 @@ namespace HeroSkins {
 
 void HeroSkin::Describe(Engine::Schema<HeroSkin>& schema)
 {
-    schema.Field("id", &HeroSkin::id).Required();
+    // The save refuses a skin id below 1, so one that the player could equip would cost the progress.
+    schema.Field("id", &HeroSkin::id).Required().AtLeast(1);
     schema.Field("skinItemSprite", &HeroSkin::skinItemSprite);
     schema.Field("skinItemLockedSprite", &HeroSkin::skinItemLockedSprite);
     schema.Field("isWomen", &HeroSkin::isWomen);

@@ -40,5 +40,20 @@ TEST(Log, TextFromOutsideCannotMakeALineOfItsOwnNorReachTheTerminal)
     }
 }
 
+TEST(Log, ALineAsLongAsAFileKeepsItsStartAndItsEnd)
+{
+    const std::string quoted = "\xc3\xa9" + std::string(1 << 20, 'a') + "\x1b";
+    LogCapture capture;
+    Engine::Log::Error("save.json is damaged (last read: '{}'), so the game goes on from its spare", quoted);
+    ASSERT_EQ(capture.GetLines().size(), 1u);
+    const std::string& shown = capture.GetLines()[0].text;
+    EXPECT_LT(shown.size(), 5000u);
+    EXPECT_TRUE(shown.starts_with("save.json is damaged (last read: '\xc3\xa9"
+                                  "aaa"))
+        << shown.substr(0, 50);
+    EXPECT_TRUE(shown.ends_with("aaa\\x1b'), so the game goes on from its spare")) << shown.substr(shown.size() - 60);
+    EXPECT_NE(shown.find(" bytes left out] "), std::string::npos);
+}
+
 } // namespace
 } // namespace EngineTests

@@ -56,5 +56,21 @@ TEST(PlayerPreferences, ASaveThatFailsIsLogged)
     EXPECT_TRUE(log.Has(Log::Level::Error, "could not be saved"));
 }
 
+TEST(PlayerPreferences, WhatTheNextStartWouldRefuseIsNotSaved)
+{
+    TemporaryFolder folder;
+    {
+        Preferences preferences(folder.GetPath());
+        preferences.SetString("kept", "yes");
+        preferences.Save();
+        preferences.SetString("long", std::string(PlayerFileLimit, 'a'));
+        LogCapture log;
+        preferences.Save();
+        EXPECT_TRUE(log.Has(Log::Level::Error, "could not be saved"));
+    }
+    const Preferences preferences(folder.GetPath());
+    EXPECT_EQ(preferences.GetString("kept", "lost"), "yes");
+}
+
 } // namespace
 } // namespace EngineTests

@@ -75,6 +75,16 @@ TEST_F(SavedGames, ARecordComesBackAsItWasSaved)
     EXPECT_THAT(ListFiles(), ::testing::ElementsAre("save.json", "save.spare.json")) << "a draft was left behind";
 }
 
+TEST_F(SavedGames, ARecordTooLongToBeLaidOutIsSavedOnOneLine)
+{
+    // Each of these on a line of its own, indented, would be several times the most that is read back.
+    Progress many = Played;
+    many.skins.assign(PlayerFileLimit / 4, 4);
+    ASSERT_TRUE(Save(many));
+    EXPECT_EQ(Load(), many);
+    EXPECT_LE(std::filesystem::file_size(FileOf("save.spare.json")), PlayerFileLimit);
+}
+
 TEST_F(SavedGames, OtherRecordsInTheFileAreLeftAsTheyWere)
 {
     Put("save.json", R"({"progress": {"Coins": 5, "Level": 3, "Skins": [], "Music": false}, "other": {"kept": true}})");
@@ -97,6 +107,15 @@ std::string Describe(const std::filesystem::path& path)
     case std::filesystem::file_type::directory: return "a folder";
     default: return "something else";
     }
+}
+
+/// An object's members `"k0": 0, "k1": 1, ...`.
+std::string ManyKeys(int count)
+{
+    std::string members;
+    for (int key = 0; key < count; ++key)
+        members += fmt::format("{}\"k{}\": {}", key == 0 ? "" : ", ", key, key);
+    return members;
 }
 
 TEST_F(SavedGames, ADamagedRecordIsSetAsideAndTheLastGoodOneIsLoaded)
@@ -126,6 +145,8 @@ TEST_F(SavedGames, ADamagedRecordIsSetAsideAndTheLastGoodOneIsLoaded)
         {"no record", text(R"({"other": {}})")},
         {"no records", text("[1, 2]")},
         {"nested without end", text(std::string(100000, '[') + std::string(100000, ']'))},
+        {"more keys in one object than any file holds",
+         text(R"({"other": {)" + ManyKeys(10000) + "}, " + whole.substr(1))},
         {"larger than any save", text(whole + std::string(PlayerFileLimit, ' '))},
         {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
         {"a pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
@@ -203,25 +224,32 @@ TEST_F(SavedGames, WithTheSaveGoneTheSpareTakesItsPlace)
 
 TEST_F(SavedGames, ASaveThatFailsSaysSoAndLeavesTheEarlierRecordWhole)
 {
-    for (const bool fullDisk : {false, true}) {
-        SCOPED_TRACE(fullDisk ? "the disk is full" : "the draft cannot be made");
+    enum class Failure { Draft, FullDisk, TooLarge, Refused };
+    for (const Failure failure : {Failure::Draft, Failure::FullDisk, Failure::TooLarge, Failure::Refused}) {
+        SCOPED_TRACE(int(failure));
         TemporaryFolder folder;
         ASSERT_TRUE(SaveStore(folder.GetPath()).Save(Key, Progress(Played).AsRecord()));
         const std::string earlier = ReadFile(folder.GetPath() / "save.json");
         const auto saveMore = [&] {
             LogCapture log;
-            Progress longer{1, 99, std::vector<int>(20, 3), true};
+            // Written, it would be more than the next start reads back, even on one line.
+            const std::size_t skins = failure == Failure::TooLarge ? PlayerFileLimit / 2 : 20;
+            // Or it holds a number that a load takes for damage.
+            Progress longer{1, failure == Failure::Refused ? 0 : 99, std::vector<int>(skins, 3), true};
             return !SaveStore(folder.GetPath()).Save(Key, longer.AsRecord()) &&
                    log.Has(Level::Error, "could not be saved");
         };
-        if (fullDisk) {
+        if (failure == Failure::FullDisk) {
             EXPECT_TRUE(Testing::OnAFullDisk(earlier.size(), saveMore));
-        } else {
+        } else if (failure == Failure::Draft) {
             // A file is replaced by writing its draft beside it, "save.json.new", so this blocks it even for root.
             std::filesystem::create_directories(folder.GetPath() / "save.json.new" / "in the way");
             EXPECT_TRUE(saveMore());
+        } else {
+            EXPECT_TRUE(saveMore());
         }
         EXPECT_EQ(ReadFile(folder.GetPath() / "save.json"), earlier);
+        EXPECT_EQ(ReadFile(folder.GetPath() / "save.spare.json"), earlier);
         Progress loaded;
         EXPECT_TRUE(SaveStore(folder.GetPath()).Load(Key, loaded.AsRecord()));
         EXPECT_EQ(loaded, Played);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,39 @@ TEST(ShaderCache, TheDriverKeepsWhatItCompilesInTheDataFolderUnlessTheUserChoseA
         glFinish();
     }
     EXPECT_TRUE(std::filesystem::is_directory(data / "mesa_shader_cache"));
+}
+
+TEST(ShaderCache, ALinkInTheCacheOrInPlaceOfItIsRemovedAndWhatItLedToIsLeft)
+{
+    const Environment older("MESA_GLSL_CACHE_DIR", nullptr);
+    const TemporaryFolder folder;
+    const std::filesystem::path outside = folder.GetPath() / "outside";
+    std::filesystem::create_directories(outside / "1c");
+    std::ofstream(outside / "index") << "elsewhere";
+    const auto made = [&](const std::filesystem::path& data) {
+        std::filesystem::create_directories(data);
+        return data;
+    };
+
+    // In place of the cache, and within it: the driver's index and one of its folders of shaders.
+    const std::filesystem::path replaced = made(folder.GetPath() / "replaced");
+    std::filesystem::create_directory_symlink(outside, replaced / "mesa_shader_cache");
+    const std::filesystem::path within = made(folder.GetPath() / "within") / "mesa_shader_cache";
+    made(within / "0f");
+    std::ofstream(within / "0f" / "kept") << "a compiled shader";
+    std::filesystem::create_symlink(outside / "index", within / "index");
+    std::filesystem::create_directory_symlink(outside / "1c", within / "1c");
+
+    for (const std::filesystem::path& data : {replaced, within.parent_path()}) {
+        const Environment unchosen("MESA_SHADER_CACHE_DIR", nullptr);
+        KeepShaderCacheIn(data);
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(replaced / "mesa_shader_cache")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(within / "index")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(within / "1c")));
+    EXPECT_TRUE(std::filesystem::exists(within / "0f" / "kept")) << "what the driver compiled stays";
+    EXPECT_EQ(ReadFile(outside / "index"), "elsewhere");
+    EXPECT_TRUE(std::filesystem::is_directory(outside / "1c"));
 }
 
 } // namespace

@@ -25,8 +25,8 @@ std::string MainSceneWith(std::string_view from, std::string_view to)
     return text.replace(at, from.size(), to);
 }
 
-// Each of these once passed in silence: buying a skin whose id another had equipped that other one, and an offer
-// without a skin's picture never offered it.
+// Each of these once passed in silence: buying a skin whose id another had equipped that other one, an offer
+// without a skin's picture never offered it, and a skin of id 0 was saved in a record that the next start refused.
 TEST(SkinContent, ASkinTableThatTheShopOrTheOfferCannotShowIsRefusedAtLoad)
 {
     const Testing::Headless headless;
@@ -42,6 +42,8 @@ TEST(SkinContent, ASkinTableThatTheShopOrTheOfferCannotShowIsRefusedAtLoad)
         {"an id used twice", "Skins/Ember,", "Skins/Jade,",
          "skins with ids of their own, but numbers 2 and 3 of heroSkins both have id 2"},
         {"an empty entry", "[Skins/Blinkblade,", "[~,", "a skin in every entry of heroSkins"},
+        // The save refuses such an id, so equipping the skin would have cost the player's progress.
+        {"an id below 1", "Skins/Ember,", "{type: HeroSkin, id: 0},", "\"id\" to be at least 1"},
         {"a skin without its offer", "- template: Screens/SkinAlert",
          "- {template: Screens/SkinAlert, components: [SkinAlertPanel: {skinImages: [Skins/1, Skins/2]}]}",
          "a skin image named 3, for skin 3, among skinImages (1, 2)"},
