@@ -48,11 +48,9 @@ void KunaiBeacon::OnLateUpdate()
     // Low over what it lies on, or held still by whatever it sticks to.
     const bool low = (below && below->distance < reach) || speed < Still;
     // Once shown it stays through the little hops, until the kunai flies again or is taken back.
-    if (!waiting || flying)
-        _downFor = 0;
-    else if (low)
+    if (waiting && !flying && low)
         _downFor += DeltaTime();
-    else if (!IsShown())
+    else if (!waiting || flying || !IsShown())
         _downFor = 0;
     look->SetActive(_downFor >= settle);
     // Upright on the screen, however the kunai has come to rest.
