@@ -51,7 +51,7 @@ void BuildLevel(benchmark::State& state)
     const App::Game game(headless.Settings());
     const Engine::Node document = MakeCrowdedLevel(NinjasFor(int(state.range(0))));
     int objects = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const Engine::Template level("Levels/Crowd", document);
         objects = CountObjects(level.GetPrototype());
     }
@@ -64,7 +64,7 @@ void CloneLevel(benchmark::State& state)
     const Testing::Headless headless;
     const App::Game game(headless.Settings());
     const Engine::Template level("Levels/Crowd", MakeCrowdedLevel(NinjasFor(int(state.range(0)))));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(level.Instantiate());
     ReportPerObject(state, CountObjects(level.GetPrototype()));
 }

@@ -260,7 +260,9 @@ TEST(TutorialLevel, NoHintLiesOverTheScreenThatEndsTheAttempt)
         if (heroDies)
             LevelManager::Instance->currentHero->SetDead();
 
-        ASSERT_TRUE(lesson.RunUntil([&] { return Lesson::CanPress(heroDies ? "Lose/Retry" : "Win/Close"); }, 10));
+        // Clang lets no lambda name a structured binding.
+        const char* const end = heroDies ? "Lose/Retry" : "Win/Close";
+        ASSERT_TRUE(lesson.RunUntil([&] { return Lesson::CanPress(end); }, 10));
         EXPECT_EQ(IsWon(), !heroDies);
         EXPECT_THAT(HintsUp(), testing::IsEmpty());
     }
