@@ -114,7 +114,7 @@ TEST_F(InLevel, AHarmlessEnemyPlaysItsVariantsUntilItDies)
     };
     Open(3);
     for (const Case& each : {
-             Case{"animation: Jump", {"Rest"}},
+             Case{"animation: ~", {"Rest"}},
              Case{"animation: Speak, components: [HarmLessEnemy: {changeAnimations: false}]", {"Speak 1"}},
              Case{"animation: Dance", {"Dance 1", "Dance 2"}},
              Case{"animation: LookAround", {"LookAround 1", "LookAround 2"}},
