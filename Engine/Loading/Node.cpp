@@ -51,7 +51,10 @@ public:
         return documents.empty() ? Node(std::make_shared<Data>(Data{Kind::Null, _file, 1})) : documents.front();
     }
 
-    void OnDocumentStart(const YAML::Mark&) override {}
+    /// The line where the document began.
+    int GetStart() const { return _start; }
+
+    void OnDocumentStart(const YAML::Mark& mark) override { _start = mark.line + 1; }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { Add(Begin(Kind::Null, mark)); }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override
@@ -100,6 +103,7 @@ private:
 
     std::shared_ptr<const std::string> _file;
     std::vector<Data> _open; ///< The lists and maps that have begun and not yet ended.
+    int _start = 1;
 };
 
 Node Node::Parse(const std::string& text, const std::string& file)
@@ -107,7 +111,12 @@ Node Node::Parse(const std::string& text, const std::string& file)
     Builder builder(file);
     try {
         std::istringstream stream(text);
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        parser.HandleNextDocument(builder);
+        // What follows a second "---" would be left unread.
+        if (Builder next(file); parser.HandleNextDocument(next))
+            throw ContentError(
+                fmt::format("{}:{}: expected one document in a file, found a second", file, next.GetStart()));
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: expected valid YAML: {}", file, error.mark.line + 1, error.msg));
     }

@@ -55,7 +55,7 @@ void ObjectBuilder::ApplyTemplate(Object& object, const Node& name, FieldReader&
 {
     const std::optional<Node> document = AssetLibrary::Get().GetFiles().Find(name.AsText());
     if (!document)
-        name.Fail("the name of a template that exists");
+        name.Fail(Choice("the name of a template that exists", AssetLibrary::Get().GetFiles().FindNear(name.AsText())));
     if (std::ranges::count(_openTemplates, name.AsText()) > 0)
         name.Fail("a template that does not contain itself");
     if (const Node* parameters = document->Find("parameters")) {

@@ -159,7 +159,7 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
          2, "a colour that the model paints, not \"skn\" (hair, skin)"},
         {"MissingField", "components:\n  - GameEventListener\n", 2, "a value for \"event\""},
         {"UnknownTemplate", "\nchildren: [{template: Blocks/Nope}]\n", 2,
-         "the name of a template that exists, found \"Blocks/Nope\""},
+         "the name of a template that exists (Blocks/Lamp), found \"Blocks/Nope\""},
         {"UnknownParameter", "children: [{template: Blocks/Lamp, brightnes: 2}]\n", 1, "a known key"},
         // A parameter's value is blamed where it was given, not where the template uses it.
         {"WrongParameter", "\n\nchildren: [{template: Blocks/Lamp, brightness: lots}]\n", 3,
@@ -169,7 +169,7 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
         {"UnknownOverride", "template: Blocks/Lamp\noverrides: {Bulbs: {}}\n", 2,
          "the name of an object, found \"Bulbs\""},
         {"UnknownEvent", "components:\n  - GameEventListener: {event: Events/closed}\n", 2,
-         "the name of a GameEvent that exists, found \"Events/closed\""},
+         "the name of a GameEvent that exists (Events/scored, Events/opened), found \"Events/closed\""},
         {"UnknownOperation",
          "components:\n  - Probe\n  - GameEventListener: {event: Events/opened, responses: [call: Probe.Pok]}\n", 3,
          "an operation (Poke, Add, Pair), found \"Probe.Pok\""},
@@ -181,6 +181,8 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
         {"UnknownDataType", "type: IntVariabel\n", 1, "a type of asset, found \"IntVariabel\""},
         {"RepeatedKey", "name: A\nname: B\n", 2, "each key once"},
         {"NotYaml", "children: [\n", 2, "valid YAML"},
+        // The second was left unread.
+        {"TwoDocuments", "name: A\n---\nname: B\n", 2, "one document in a file, found a second"},
     };
     for (const Case& each : cases)
         Write("Bad/" + each.file, each.text);
