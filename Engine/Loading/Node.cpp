@@ -18,6 +18,9 @@ namespace {
 
 enum class Kind { Null, Text, List, Map };
 
+/// Deeper than any content needs, and short of where the parser gives up with a message that names nothing.
+constexpr std::size_t MostNesting = 100;
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text)
 {
@@ -69,12 +72,12 @@ public:
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override
     {
-        _open.push_back(Begin(Kind::List, mark));
+        Open(Kind::List, mark);
     }
     void OnSequenceEnd() override { Add(Close()); }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override
     {
-        _open.push_back(Begin(Kind::Map, mark));
+        Open(Kind::Map, mark);
     }
     void OnMapEnd() override
     {
@@ -93,6 +96,13 @@ public:
 
 private:
     Data Begin(Kind kind, const YAML::Mark& mark) const { return {kind, _file, mark.line + 1}; }
+    void Open(Kind kind, const YAML::Mark& mark)
+    {
+        // The document's own list of documents is open too.
+        if (_open.size() > MostNesting)
+            throw YAML::ParserException(mark, fmt::format("lists and maps nested at most {} deep", MostNesting));
+        _open.push_back(Begin(kind, mark));
+    }
     void Add(Data data) { _open.back().items.push_back(Node(std::make_shared<Data>(std::move(data)))); }
     Data Close()
     {

@@ -88,8 +88,12 @@ void ObjectBuilder::ApplySettings(Object& object, FieldReader& keys)
         ReadPoint(*at, pose.position);
     if (const Node* rotation = keys.Take("rotation"))
         ReadValue(*rotation, pose.rotation, nullptr);
-    if (const Node* scale = keys.Take("scale"))
+    if (const Node* scale = keys.Take("scale")) {
+        // [x, y] would leave the depth at 0.
+        if (scale->IsList() && scale->AsList().size() != 3)
+            scale->Fail("a number or [x, y, z] for the scale");
         ReadValue(*scale, pose.scale, nullptr);
+    }
     object.SetLocalPose(pose);
 }
 

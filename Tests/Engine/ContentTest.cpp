@@ -153,6 +153,7 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
         {"WrongPosition", "at: [1, 2, 3, 4]\n", 1, "[x, y] or [x, y, z]"},
         // Once read as the point (1.8, 1.8, 1.8).
         {"NumberForAPosition", "\nat: 1.8\n", 2, "[x, y] or [x, y, z], found \"1.8\""},
+        {"FlatScale", "scale: [1, 2]\n", 1, "a number or [x, y, z] for the scale"},
         {"UnknownPaint",
          "components:\n  - MeshRenderer:\n      model: {type: Model, paints: {skin: \"#ffffff\", hair: \"#000000\"}, "
          "shapes: [{kind: Ball, paint: skin, size: 0.1}]}\n      material: {colors: {skn: \"#ff0000\"}}\n",
@@ -183,6 +184,9 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
         {"NotYaml", "children: [\n", 2, "valid YAML"},
         // The second was left unread.
         {"TwoDocuments", "name: A\n---\nname: B\n", 2, "one document in a file, found a second"},
+        // Once "bad file", from the parser's own limit.
+        {"TooDeep", "children:\n  - " + std::string(600, '[') + std::string(600, ']') + "\n", 2,
+         "valid YAML: lists and maps nested at most 100 deep"},
     };
     for (const Case& each : cases)
         Write("Bad/" + each.file, each.text);
