@@ -66,7 +66,7 @@ void Enemy::CheckVariantNames(Object& body, std::optional<AnimationType> type)
         if (clip.name.find(name) != std::string::npos)
             variants.push_back(clip.name);
     }
-    if (variants.empty()) {
+    if (!animator->GetController().FindClip(fmt::format("{} 1", name))) {
         std::vector<std::string> shows;
         for (const std::string_view each : EnumNames<AnimationType>) {
             if (!each.empty() && animator->GetController().FindClip(fmt::format("{} 1", each)))
@@ -75,7 +75,8 @@ void Enemy::CheckVariantNames(Object& body, std::optional<AnimationType> type)
         FailField("animationType", Choice("a show that the model has clips for", shows));
     }
     for (std::size_t k = 1; k <= variants.size(); ++k) {
-        ExpectContent(std::ranges::count(variants, fmt::format("{} {}", name, k)) == 1,
+        if (std::ranges::count(variants, fmt::format("{} {}", name, k)) != 1)
+            FailField("animationType",
                       fmt::format("clips named \"{} 1\" to \"{} {}\" for the variants of {}, and no other clip with "
                                   "\"{}\" in its name",
                                   name, name, variants.size(), name, name));
