@@ -181,6 +181,19 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
         {"UnknownDataKey", "type: IntVariable\nvalu: 3\n", 2, "a known key (type, value, changed), found \"valu\""},
         {"UnknownDataType", "type: IntVariabel\n", 1, "a type of asset, found \"IntVariabel\""},
         {"RepeatedKey", "name: A\nname: B\n", 2, "each key once"},
+        {"UnknownPose",
+         "type: AnimationController\nposes: {Stand: {}, Bow: {}}\nclips:\n"
+         "  - {name: Idle, keys: [{time: 0, pose: Stnd}, {time: 1}]}\n",
+         1, "a pose that exists, not \"Stnd\" (Bow, Stand)"},
+        {"UnknownBone",
+         "components:\n  - Animator:\n      controller:\n        type: AnimationController\n"
+         "        clips: [{name: Idle, keys: [{time: 0, turn: {Chest: [9, 0, 0]}}, {time: 1}]}]\n",
+         4, "a controller whose clips move only bones below the animator, but there is no \"Chest\""},
+        // The second was never played.
+        {"RepeatedClip",
+         "type: AnimationController\nclips:\n  - {name: Idle, keys: [{time: 0}, {time: 1}]}\n"
+         "  - {name: Idle, keys: [{time: 0}, {time: 2}]}\n",
+         1, "clips with names of their own, but two are called \"Idle\""},
         {"NotYaml", "children: [\n", 2, "valid YAML"},
         // The second was left unread.
         {"TwoDocuments", "name: A\n---\nname: B\n", 2, "one document in a file, found a second"},
