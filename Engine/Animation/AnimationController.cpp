@@ -79,6 +79,11 @@ const AnimationClip* AnimationController::FindClip(std::string_view name) const
 void AnimationController::Bake()
 {
     ExpectContent(!clips.empty(), "at least one clip");
+    for (auto clip = clips.begin(); clip != clips.end(); ++clip) {
+        // A state plays the first clip of its name, and the second would never be seen.
+        ExpectContent(std::ranges::find(clips.begin(), clip, clip->name, &AnimationClip::name) == clip,
+                      fmt::format("clips with names of their own, but two are called \"{}\"", clip->name));
+    }
     for (AnimationClip& clip : clips) {
         for (AnimationClip::Key& key : clip.keys)
             Apply(key, key.offsets, 0);
@@ -92,7 +97,12 @@ void AnimationController::Bake()
 void AnimationController::Apply(const Stance& stance, std::vector<BoneOffset>& offsets, std::size_t depth)
 {
     if (!stance.pose.empty()) {
-        ExpectContent(poses.contains(stance.pose), fmt::format("a pose called \"{}\"", stance.pose));
+        if (!poses.contains(stance.pose)) {
+            std::vector<std::string> names;
+            for (const auto& [name, pose] : poses)
+                names.push_back(name);
+            FailContent(Choice(fmt::format("a pose that exists, not \"{}\"", stance.pose), names));
+        }
         ExpectContent(depth < poses.size(), fmt::format("the pose \"{}\" not to build on itself", stance.pose));
         Apply(poses[stance.pose], offsets, depth + 1);
     }

@@ -54,8 +54,13 @@ void Animator::OnCreate()
 
 void Animator::CheckBones() const
 {
-    for (const std::string& name : controller->GetBones())
-        ExpectContent(GetObject().FindBelow(name) != nullptr, fmt::format("a bone called \"{}\" to animate", name));
+    // Blamed on the controller, whose clips name the bone.
+    for (const std::string& name : controller->GetBones()) {
+        if (!GetObject().FindBelow(name))
+            FailField("controller", fmt::format("a controller whose clips move only bones below the animator, but "
+                                                "there is no \"{}\" for them to move",
+                                                name));
+    }
 }
 
 // The game turns a character round at once. The body follows in a blink, by way of the side that the player sees.

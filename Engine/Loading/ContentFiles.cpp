@@ -22,6 +22,24 @@ std::optional<Node> ParseFile(const std::filesystem::path& path)
     }
 }
 
+/// How many letters must change, go or come to make one text of the other.
+std::size_t Distance(std::string_view from, std::string_view to)
+{
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (from[i - 1] == to[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
 } // namespace
 
 ContentFiles::ContentFiles(std::filesystem::path folder) : _folder(std::move(folder))
@@ -42,6 +60,30 @@ std::vector<std::string> ContentFiles::List() const
         names.push_back((name.extension() == YamlExtension ? name.replace_extension() : name).generic_string());
     }
     std::ranges::sort(names);
+    return names;
+}
+
+std::vector<std::string> ContentFiles::FindNear(const std::string& name, std::size_t most)
+{
+    const std::filesystem::path asked(name);
+    std::vector<std::string> names;
+    if (const std::optional<Node> catalogue = Find(asked.parent_path().generic_string());
+        catalogue && catalogue->IsMap() && catalogue->Find("assets")) {
+        for (const Node::Entry& entry : catalogue->Find("assets")->AsMap())
+            names.push_back(asked.parent_path().generic_string() + '/' + entry.key.AsText());
+    } else {
+        std::filesystem::path folder = asked.parent_path();
+        std::error_code ignored;
+        while (!folder.empty() && !std::filesystem::is_directory(_folder / folder, ignored))
+            folder = folder.parent_path();
+        const std::string prefix = folder.empty() ? "" : folder.generic_string() + '/';
+        for (const std::string& each : List()) {
+            if (each.starts_with(prefix) && std::filesystem::path(each).extension() == asked.extension())
+                names.push_back(each);
+        }
+    }
+    std::ranges::stable_sort(names, {}, [&](const std::string& each) { return Distance(each, name); });
+    names.resize(std::min(names.size(), most));
     return names;
 }
 

@@ -20,6 +20,11 @@ public:
     /// The names of all files, in order. A YAML file's name has no extension: "Levels/Level1", but "Art/Sky.svg".
     std::vector<std::string> List() const;
 
+    /// For a name that nothing has: the names nearest to it in spelling, up to `most`, nearest first. They are those
+    /// of the deepest folder on its path that exists, of the same kind (YAML or the same extension), or the entries
+    /// of the catalogue that it would be one of.
+    std::vector<std::string> FindNear(const std::string& name, std::size_t most = 8);
+
     /// The YAML file of that name, if there is one. Throws a `ContentError` when it cannot be parsed.
     std::optional<Node> Find(const std::string& name);
     /// Parses ahead, so that no frame has to. A broken file is left for whoever asks for it.

@@ -11,6 +11,10 @@ class Object;
 /// Loading fails at the place of what is being loaded, saying what was expected there.
 [[noreturn]] void FailContent(std::string_view expected);
 
+/// For a `Schema::AfterLoad` step: loading fails where the value of `field` was written, or else at the place of what
+/// is being loaded, saying what was expected there.
+[[noreturn]] void FailField(std::string_view field, std::string_view expected);
+
 /// For a `Schema::AfterLoad` step: unless `condition` holds, loading fails at the place of what is being loaded.
 inline void ExpectContent(bool condition, std::string_view expected)
 {

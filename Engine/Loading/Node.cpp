@@ -18,6 +18,9 @@ namespace {
 
 enum class Kind { Null, Text, List, Map };
 
+/// Deeper than any content needs, and short of where the parser gives up with a message that names nothing.
+constexpr std::size_t MostNesting = 100;
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text)
 {
@@ -51,7 +54,10 @@ public:
         return documents.empty() ? Node(std::make_shared<Data>(Data{Kind::Null, _file, 1})) : documents.front();
     }
 
-    void OnDocumentStart(const YAML::Mark&) override {}
+    /// The line where the document began.
+    int GetStart() const { return _start; }
+
+    void OnDocumentStart(const YAML::Mark& mark) override { _start = mark.line + 1; }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { Add(Begin(Kind::Null, mark)); }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override
@@ -66,12 +72,12 @@ public:
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override
     {
-        _open.push_back(Begin(Kind::List, mark));
+        Open(Kind::List, mark);
     }
     void OnSequenceEnd() override { Add(Close()); }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override
     {
-        _open.push_back(Begin(Kind::Map, mark));
+        Open(Kind::Map, mark);
     }
     void OnMapEnd() override
     {
@@ -90,6 +96,13 @@ public:
 
 private:
     Data Begin(Kind kind, const YAML::Mark& mark) const { return {kind, _file, mark.line + 1}; }
+    void Open(Kind kind, const YAML::Mark& mark)
+    {
+        // The document's own list of documents is open too.
+        if (_open.size() > MostNesting)
+            throw YAML::ParserException(mark, fmt::format("lists and maps nested at most {} deep", MostNesting));
+        _open.push_back(Begin(kind, mark));
+    }
     void Add(Data data) { _open.back().items.push_back(Node(std::make_shared<Data>(std::move(data)))); }
     Data Close()
     {
@@ -100,6 +113,7 @@ private:
 
     std::shared_ptr<const std::string> _file;
     std::vector<Data> _open; ///< The lists and maps that have begun and not yet ended.
+    int _start = 1;
 };
 
 Node Node::Parse(const std::string& text, const std::string& file)
@@ -107,7 +121,12 @@ Node Node::Parse(const std::string& text, const std::string& file)
     Builder builder(file);
     try {
         std::istringstream stream(text);
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        parser.HandleNextDocument(builder);
+        // What follows a second "---" would be left unread.
+        if (Builder next(file); parser.HandleNextDocument(next))
+            throw ContentError(
+                fmt::format("{}:{}: expected one document in a file, found a second", file, next.GetStart()));
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: expected valid YAML: {}", file, error.mark.line + 1, error.msg));
     }

@@ -54,12 +54,8 @@ void ObjectBuilder::Apply(Object& object, const Node& description)
 void ObjectBuilder::ApplyTemplate(Object& object, const Node& name, FieldReader& placement)
 {
     const std::optional<Node> document = AssetLibrary::Get().GetFiles().Find(name.AsText());
-    if (!document) {
-        std::vector<std::string> beside = AssetLibrary::Get().ListBeside(name.AsText());
-        // A template is a YAML file, whose name has no extension.
-        std::erase_if(beside, [](const std::string& each) { return std::filesystem::path(each).has_extension(); });
-        name.Fail(Choice("the name of a template that exists", beside));
-    }
+    if (!document)
+        name.Fail(Choice("the name of a template that exists", AssetLibrary::Get().GetFiles().FindNear(name.AsText())));
     if (std::ranges::count(_openTemplates, name.AsText()) > 0)
         name.Fail("a template that does not contain itself");
     if (const Node* parameters = document->Find("parameters")) {
@@ -92,8 +88,12 @@ void ObjectBuilder::ApplySettings(Object& object, FieldReader& keys)
         ReadPoint(*at, pose.position);
     if (const Node* rotation = keys.Take("rotation"))
         ReadValue(*rotation, pose.rotation, nullptr);
-    if (const Node* scale = keys.Take("scale"))
+    if (const Node* scale = keys.Take("scale")) {
+        // [x, y] would leave the depth at 0.
+        if (scale->IsList() && scale->AsList().size() != 3)
+            scale->Fail("a number or [x, y, z] for the scale");
         ReadValue(*scale, pose.scale, nullptr);
+    }
     object.SetLocalPose(pose);
 }
 

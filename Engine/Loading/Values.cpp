@@ -21,6 +21,13 @@ Object* FindOnlyBelow(Object& top, std::string_view name, const Node& where)
     return found;
 }
 
+/// "an AudioClip", "a Picture".
+std::string WithArticle(std::string_view name)
+{
+    const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+    return fmt::format("{} {}", vowel ? "an" : "a", name);
+}
+
 /// Missing numbers are 0.
 Vec4 ReadNumbers(const Node& node, std::size_t least, std::size_t most, std::string_view expected)
 {
@@ -61,8 +68,8 @@ Asset& ReadAsset(const Node& node, const std::type_info& expected)
         return library.LoadInPlace(node, expected);
     Asset* asset = library.Find(node.AsText());
     if (!asset)
-        node.Fail(Choice(fmt::format("the name of a {} that exists", ContentNameOf(expected)),
-                         library.ListBeside(node.AsText())));
+        node.Fail(Choice(fmt::format("the name of {} that exists", WithArticle(ContentNameOf(expected))),
+                         library.GetFiles().FindNear(node.AsText())));
     return *asset;
 }
 

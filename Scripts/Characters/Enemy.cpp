@@ -54,20 +54,29 @@ std::string Enemy::DrawVariant(AnimationType type, int count)
     return count == 1 ? name + " 1" : Utils::Util::GetRandomAnimationState(name, 1, count);
 }
 
-void Enemy::CheckVariantNames(Object& body, AnimationType type)
+void Enemy::CheckVariantNames(Object& body, std::optional<AnimationType> type)
 {
     const auto* animator = body.GetComponentBelow<Engine::Animator>(Search::IncludeInactive);
-    if (!animator)
+    if (!animator || !type)
         return;
     // A variant's wait looks its clip up by its exact name, and any clip with the type's name in it counts as one.
-    const std::string name(NameOf(type));
+    const std::string name(NameOf(*type));
     std::vector<std::string> variants;
     for (const AnimationClip& clip : animator->GetController().GetClips()) {
         if (clip.name.find(name) != std::string::npos)
             variants.push_back(clip.name);
     }
+    if (!animator->GetController().FindClip(fmt::format("{} 1", name))) {
+        std::vector<std::string> shows;
+        for (const std::string_view each : EnumNames<AnimationType>) {
+            if (!each.empty() && animator->GetController().FindClip(fmt::format("{} 1", each)))
+                shows.emplace_back(each);
+        }
+        FailField("animationType", Choice("a show that the model has clips for", shows));
+    }
     for (std::size_t k = 1; k <= variants.size(); ++k) {
-        ExpectContent(std::ranges::count(variants, fmt::format("{} {}", name, k)) == 1,
+        if (std::ranges::count(variants, fmt::format("{} {}", name, k)) != 1)
+            FailField("animationType",
                       fmt::format("clips named \"{} 1\" to \"{} {}\" for the variants of {}, and no other clip with "
                                   "\"{}\" in its name",
                                   name, name, variants.size(), name, name));

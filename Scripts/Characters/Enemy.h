@@ -2,6 +2,8 @@
 
 #include "Scripts/Characters/Character.h"
 
+#include <optional>
+
 namespace Weapons::EnemyWeapons {
 class EnemyWeapon;
 }
@@ -45,9 +47,10 @@ public:
     int CountVariants(AnimationType type) const;
     /// One of `count` variants of that type by name, drawn at random when there is a choice: "Dance 2".
     static std::string DrawVariant(AnimationType type, int count);
-    /// While loading: the animator below `body` names the variants of that type "Dance 1" to "Dance n" and has no other
-    /// clip with "Dance" in its name.
-    static void CheckVariantNames(Engine::Object& body, AnimationType type);
+    /// While loading, for a show of that type: the animator below `body` has at least one variant of it, names them
+    /// "Dance 1" to "Dance n" and has no other clip with "Dance" in its name. Without a type there is no show to check;
+    /// a show with no clip is blamed where its `animationType` was given.
+    static void CheckVariantNames(Engine::Object& body, std::optional<AnimationType> type);
 
     /// Also pushes the weapon that it has just dropped, so that the two fly apart together.
     void AddAffectToRagDollBody(float force, const Engine::Vec3& pos, float radius) override;

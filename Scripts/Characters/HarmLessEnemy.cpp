@@ -39,15 +39,15 @@ void HarmLessEnemy::CheckVariants() const
 
 Task HarmLessEnemy::PlayVariants()
 {
-    const int count = CountVariants(animationType);
+    const int count = animationType ? CountVariants(*animationType) : 0;
     if (count == 0)
         co_return;
     if (!changeAnimations) {
-        ChangeAnimationState(DrawVariant(animationType, count), UsualTransition);
+        ChangeAnimationState(DrawVariant(*animationType, count), UsualTransition);
         co_return;
     }
     do {
-        const std::string variant = Utils::Util::GetRandomAnimationState(NameOf(animationType), 1, count);
+        const std::string variant = Utils::Util::GetRandomAnimationState(NameOf(*animationType), 1, count);
         co_await ChangeAndWaitAnimationState(variant, UsualTransition);
         // A variant without a clip takes no time, and the loop would never let go of the frame.
         if (!FindClip(variant))

@@ -15,8 +15,8 @@ private:
     Engine::Task PlayVariants();
     void CheckVariants() const;
 
-    AnimationType animationType = AnimationType::Idle;
-    bool changeAnimations = false; ///< It goes from variant to variant instead of keeping to one.
+    std::optional<AnimationType> animationType; ///< The show it puts on, if any.
+    bool changeAnimations = false;              ///< It goes from variant to variant instead of keeping to one.
     std::vector<Engine::Material*> skins;
 };
 

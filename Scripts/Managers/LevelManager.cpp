@@ -13,6 +13,8 @@
 #include "Scripts/Managers/WeaponManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 
 using namespace Engine;
 using Characters::Enemy;
@@ -28,11 +30,43 @@ const Template& LoadLevelTemplate(int resourceId)
 {
     const std::string name = fmt::format("Levels/Level{}", resourceId);
     const Template& level = AssetLibrary::Get().Load<Template>(name);
-    if (!level.GetPrototype().GetComponent<Level>())
-        throw ContentError(fmt::format("{}: expected a Level on its root", name));
     // The template is built once, but its walls are checked at each load: a broken room is never played.
     CheckRoom(level.GetPrototype(), *AssetLibrary::Get().GetFiles().Find(name));
     return level;
+}
+
+/// The count decides what is played: a level file past it is never played, and a number in it without a file is
+/// played as the level before, which nothing else would say until a player reached it.
+void ReportUncountedLevels()
+{
+    constexpr std::string_view Prefix = "Level";
+    constexpr std::string_view Suffix = ".yaml";
+    const std::filesystem::path folder = AssetLibrary::Get().GetFiles().GetFolder() / "Levels";
+    std::vector<bool> found(std::size_t(Constants::TotalLevels) + 1);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(Prefix) || !name.ends_with(Suffix))
+            continue;
+        const std::string_view digits =
+            std::string_view(name).substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc{} || end != digits.data() + digits.size())
+            continue;
+        if (number >= 1 && number <= Constants::TotalLevels)
+            found[std::size_t(number)] = true;
+        else
+            Log::Error("{}:1: expected a level numbered from 1 to {}, the count in TotalLevels of "
+                       "Scripts/Constants.h; this one is never played",
+                       entry.path().string(), Constants::TotalLevels);
+    }
+    for (int number = 1; number <= Constants::TotalLevels; ++number) {
+        if (!found[std::size_t(number)])
+            Log::Error("{}: expected a level for each number from 1 to {}, the count in TotalLevels of "
+                       "Scripts/Constants.h; this one is missing",
+                       (folder / fmt::format("{}{}{}", Prefix, number, Suffix)).string(), Constants::TotalLevels);
+    }
 }
 
 } // namespace
@@ -120,8 +154,10 @@ float LevelManager::GetPlayedTime()
 
 void LevelManager::OnCreate()
 {
-    if (!Instance)
+    if (!Instance) {
         Instance = this;
+        ReportUncountedLevels();
+    }
 }
 
 Routine LevelManager::LoadLevel(int level)

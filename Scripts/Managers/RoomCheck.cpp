@@ -393,6 +393,10 @@ void CheckCast(const Object& level, const RoomWalls& room, const Places& places)
     const bool bossLevel = root && root->bossLevel;
     if (bossLevel && cast.bosses.empty())
         refuse(places.OfRoot(), "a boss to fight in a level with \"bossLevel: true\"");
+    // Without it the HUD counts him as one more foe in its strip of enemies.
+    if (!bossLevel && !cast.bosses.empty())
+        refuse(places.Of(*cast.bosses.front()),
+               "a level that fights a boss to say so on its root, with \"components: [Level: {bossLevel: true}]\"");
 
     const Rect bounds = room.GetBounds();
     for (const Object* hero : cast.heroes) {
@@ -417,6 +421,8 @@ void CheckCast(const Object& level, const RoomWalls& room, const Places& places)
 
 void CheckRoom(const Object& level, const Node& document)
 {
+    if (!level.GetComponent<Level>())
+        document.Fail("a Level on its root, as \"template: Levels/Base\" gives it");
     const RoomWalls room(level);
     const Places places(level, document);
     const auto refuse = [](const std::string& place, const std::string& expected) {

@@ -83,7 +83,8 @@ private:
     bool _heroInWall = false;
 };
 
-/// Refuses a level that is not a closed room of sound walls: throws a `ContentError` with the level file's line.
+/// Refuses a level that is not a closed room of sound walls, or a file with no `Level` on its root: throws a
+/// `ContentError` with the level file's line.
 /// `document` is the level's file, for the lines.
 void CheckRoom(const Engine::Object& level, const Engine::Node& document);
 

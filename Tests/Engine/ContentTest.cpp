@@ -153,6 +153,7 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
         {"WrongPosition", "at: [1, 2, 3, 4]\n", 1, "[x, y] or [x, y, z]"},
         // Once read as the point (1.8, 1.8, 1.8).
         {"NumberForAPosition", "\nat: 1.8\n", 2, "[x, y] or [x, y, z], found \"1.8\""},
+        {"FlatScale", "scale: [1, 2]\n", 1, "a number or [x, y, z] for the scale"},
         {"UnknownPaint",
          "components:\n  - MeshRenderer:\n      model: {type: Model, paints: {skin: \"#ffffff\", hair: \"#000000\"}, "
          "shapes: [{kind: Ball, paint: skin, size: 0.1}]}\n      material: {colors: {skn: \"#ff0000\"}}\n",
@@ -169,7 +170,7 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
         {"UnknownOverride", "template: Blocks/Lamp\noverrides: {Bulbs: {}}\n", 2,
          "the name of an object, found \"Bulbs\""},
         {"UnknownEvent", "components:\n  - GameEventListener: {event: Events/closed}\n", 2,
-         "the name of a GameEvent that exists (Events/opened, Events/scored), found \"Events/closed\""},
+         "the name of a GameEvent that exists (Events/scored, Events/opened), found \"Events/closed\""},
         {"UnknownOperation",
          "components:\n  - Probe\n  - GameEventListener: {event: Events/opened, responses: [call: Probe.Pok]}\n", 3,
          "an operation (Poke, Add, Pair), found \"Probe.Pok\""},
@@ -180,7 +181,25 @@ TEST_F(Content, BrokenContentNamesTheFileTheLineAndWhatWasExpected)
         {"UnknownDataKey", "type: IntVariable\nvalu: 3\n", 2, "a known key (type, value, changed), found \"valu\""},
         {"UnknownDataType", "type: IntVariabel\n", 1, "a type of asset, found \"IntVariabel\""},
         {"RepeatedKey", "name: A\nname: B\n", 2, "each key once"},
+        {"UnknownPose",
+         "type: AnimationController\nposes: {Stand: {}, Bow: {}}\nclips:\n"
+         "  - {name: Idle, keys: [{time: 0, pose: Stnd}, {time: 1}]}\n",
+         1, "a pose that exists, not \"Stnd\" (Bow, Stand)"},
+        {"UnknownBone",
+         "components:\n  - Animator:\n      controller:\n        type: AnimationController\n"
+         "        clips: [{name: Idle, keys: [{time: 0, turn: {Chest: [9, 0, 0]}}, {time: 1}]}]\n",
+         4, "a controller whose clips move only bones below the animator, but there is no \"Chest\""},
+        // The second was never played.
+        {"RepeatedClip",
+         "type: AnimationController\nclips:\n  - {name: Idle, keys: [{time: 0}, {time: 1}]}\n"
+         "  - {name: Idle, keys: [{time: 0}, {time: 2}]}\n",
+         1, "clips with names of their own, but two are called \"Idle\""},
         {"NotYaml", "children: [\n", 2, "valid YAML"},
+        // The second was left unread.
+        {"TwoDocuments", "name: A\n---\nname: B\n", 2, "one document in a file, found a second"},
+        // Once "bad file", from the parser's own limit.
+        {"TooDeep", "children:\n  - " + std::string(600, '[') + std::string(600, ']') + "\n", 2,
+         "valid YAML: lists and maps nested at most 100 deep"},
     };
     for (const Case& each : cases)
         Write("Bad/" + each.file, each.text);

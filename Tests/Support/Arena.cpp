@@ -31,6 +31,21 @@ bool PlacesAnEnemy(std::string_view placements)
     return false;
 }
 
+/// Whether YAML placements name a boss's template, and so make a boss level: "Bosses/FatMan/BossFatMan" or
+/// "Bosses/RaidenNinja/RaidenNinja", but not a part of one such as "Bosses/MafiaLaser/Beam".
+bool PlacesABoss(std::string_view placements)
+{
+    constexpr std::string_view Bosses = "template: Bosses/";
+    for (std::size_t at = placements.find(Bosses); at != std::string_view::npos; at = placements.find(Bosses, at + 1)) {
+        const std::string_view name = placements.substr(at + Bosses.size());
+        const std::string_view folder = name.substr(0, name.find('/'));
+        const std::string_view file = name.substr(folder.size() + 1);
+        if (file.starts_with(folder) || file.starts_with(fmt::format("Boss{}", folder)))
+            return true;
+    }
+    return false;
+}
+
 std::string Format(const Vec2& point)
 {
     return fmt::format("[{}, {}]", point.x, point.y);
@@ -132,6 +147,8 @@ std::string Room::ToLevel() const
     if (!PlacesAnEnemy(extra))
         text += fmt::format("  - {{name: {}, template: Characters/HarmLessEnemy, at: [{}, {}]}}\n", SpectatorName,
                             (inside.from.x + inside.to.x) / 2, inside.to.y - 1);
+    if (PlacesABoss(extra))
+        text = "components: [Level: {bossLevel: true}]\n" + text;
     return text + extra;
 }
 

@@ -167,7 +167,14 @@ def check(skins):
     backs = ["None", "Katana", *BACKS]  # So is the katana.
     poses = preview_poses()
     mistakes = []
-    for index, (name, sid, colours, head, back, scarf, women, pose, trail, pitch) in enumerate(skins):
+    for index, skin in enumerate(skins):
+        # A line with a field too few or too many would otherwise stop the recipe with no word of which.
+        label = skin[0] if isinstance(skin, tuple) and skin and isinstance(skin[0], str) else f"skin {index + 1}"
+        if not isinstance(skin, tuple) or len(skin) != 10 or not isinstance(skin[2], tuple) or len(skin[2]) != 4:
+            mistakes.append(f"{label}: ten fields (name, id, four colours, head, back, scarf, heroine's props, pose, "
+                            "trail, pitch), with the colours a list of four (suit, trim, accent, wrap)")
+            continue
+        name, sid, colours, head, back, scarf, women, pose, trail, pitch = skin
         earlier = skins[:index]
         if any(other[0] == name for other in earlier):
             mistakes.append(f"{name}: a name of its own, but another skin is called {name} too")
@@ -179,6 +186,8 @@ def check(skins):
         for colour in (*colours, trail):
             if not re.fullmatch(r"#[0-9a-fA-F]{6}", colour):
                 mistakes.append(f"{name}: colours such as #ff8800, not {colour}")
+        if not isinstance(sid, int) or isinstance(sid, bool):
+            mistakes.append(f"{name}: a whole number for the id, not {sid!r}")
         if not isinstance(scarf, bool) or not isinstance(women, bool) or not isinstance(pitch, int):
             mistakes.append(f"{name}: true or false for the scarf and the heroine's props, and a whole number of "
                             "cents for the pitch")

@@ -44,6 +44,11 @@ class Skins(unittest.TestCase):
             ("a pose", good[:7] + ("Dance9",) + good[8:], "a pose among Idle, Run,", "not Dance9"),
             ("an id", good[:1] + (1,) + good[2:], "an id of its own", "1 is another skin's"),
             ("a colour", good[:2] + (("#2fa36b", "green", "#ffe15a", "#eafff2"),) + good[3:], "not green", ""),
+            # Each once stopped the recipe with a traceback that named no skin.
+            ("three colours", good[:2] + (("#2fa36b", "#17513a", "#ffe15a"),) + good[3:], "Jade: ten fields",
+             "a list of four"),
+            ("no pitch", good[:9], "Jade: ten fields", ""),
+            ("an id in words", good[:1] + ("two",) + good[2:], "a whole number for the id", "'two'"),
         ]
         for fault, skin, says, also in cases:
             with self.subTest(fault):

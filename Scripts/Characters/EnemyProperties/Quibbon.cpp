@@ -29,7 +29,7 @@ void Quibbon::PlayRandomAnimations()
 {
     CancelActions();
     if (const int count = CountVariants(); count > 0)
-        enemy->ChangeAnimationState(Enemy::DrawVariant(animationType, count), Character::UsualTransition);
+        enemy->ChangeAnimationState(Enemy::DrawVariant(*animationType, count), Character::UsualTransition);
 }
 
 Task Quibbon::PlayAnimations()
@@ -39,12 +39,12 @@ Task Quibbon::PlayAnimations()
     if (count == 0)
         co_return;
     if (!changeAnimations) {
-        enemy->ChangeAnimationState(Enemy::DrawVariant(animationType, count), Character::UsualTransition);
+        enemy->ChangeAnimationState(Enemy::DrawVariant(*animationType, count), Character::UsualTransition);
         co_return;
     }
     while (enemy && !enemy->isDead) {
         const CancellationToken token = tokenSource->GetToken();
-        co_await enemy->ChangeAndWaitAnimationState(Enemy::DrawVariant(animationType, count), token,
+        co_await enemy->ChangeAndWaitAnimationState(Enemy::DrawVariant(*animationType, count), token,
                                                     Character::UsualTransition);
         // Even with no pause asked for, this lets a frame go by between two variants.
         if (enemy && !enemy->isDead)
@@ -110,7 +110,7 @@ void Quibbon::OnStart()
 
 int Quibbon::CountVariants() const
 {
-    return enemy ? enemy->CountVariants(animationType) : 0;
+    return enemy && animationType ? enemy->CountVariants(*animationType) : 0;
 }
 
 void Quibbon::KnockOff(EnemyWeapon& prop) const

@@ -46,7 +46,7 @@ private:
     void KnockOff(Weapons::EnemyWeapons::EnemyWeapon& prop) const;
     void CheckContent() const;
 
-    AnimationType animationType = AnimationType::Idle;
+    std::optional<AnimationType> animationType; ///< The show it puts on, if any.
     std::vector<Engine::Ref<Weapons::EnemyWeapons::EnemyWeapon>> props;
 };
 

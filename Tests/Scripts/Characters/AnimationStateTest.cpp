@@ -7,8 +7,8 @@ using Testing::InLevel;
 
 namespace {
 
-// A type with no clip leaves the enemy in its animator's first state, so that a test is alone in changing it.
-constexpr std::string_view Still = "animation: Jump";
+// Without a show the enemy stays in its animator's first state, so that a test is alone in changing it.
+constexpr std::string_view Still = "animation: ~";
 constexpr float Frame = 1.0f / InLevel::FramesPerSecond;
 
 /// Game time from its start, once the wait is over.
@@ -82,8 +82,8 @@ TEST_F(InLevel, ACrossFadeLastsAShareOfTheStateItLeaves)
     Open(3);
     for (const Case& each : {Case{"Rest", 1, 0.5f}, Case{"LookAround 1", 0.25f, 0.65f}}) {
         SCOPED_TRACE(fmt::format("{} by {}", each.leaving, each.transition));
-        Characters::HarmLessEnemy& fading = Place("at: [1.6, 0], animation: Jump");
-        Characters::HarmLessEnemy& cut = Place("at: [2.3, 0], animation: Jump");
+        Characters::HarmLessEnemy& fading = Place("at: [1.6, 0], animation: ~");
+        Characters::HarmLessEnemy& cut = Place("at: [2.3, 0], animation: ~");
         for (Character* body : {&fading, &cut})
             body->ChangeAnimationState(each.leaving, 0);
         RunFor(0.1);

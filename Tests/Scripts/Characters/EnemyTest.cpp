@@ -7,6 +7,8 @@
 #include "Tests/Scripts/Characters/InLevel.h"
 #include "Tests/Support/Arena.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <set>
 
@@ -114,7 +116,7 @@ TEST_F(InLevel, AHarmlessEnemyPlaysItsVariantsUntilItDies)
     };
     Open(3);
     for (const Case& each : {
-             Case{"animation: Jump", {"Rest"}},
+             Case{"animation: ~", {"Rest"}},
              Case{"animation: Speak, components: [HarmLessEnemy: {changeAnimations: false}]", {"Speak 1"}},
              Case{"animation: Dance", {"Dance 1", "Dance 2"}},
              Case{"animation: LookAround", {"LookAround 1", "LookAround 2"}},
@@ -133,6 +135,25 @@ TEST_F(InLevel, AHarmlessEnemyPlaysItsVariantsUntilItDies)
         RunFor(Watch);
         EXPECT_EQ(enemy.Animator->GetState(), last) << "dead, he plays nothing more";
         enemy.GetObject().Destroy();
+    }
+}
+
+// A show with no clip once passed, and the enemy stood still; the fault is blamed where the level names the show.
+TEST_F(InLevel, AHarmlessEnemysShowIsOneThatHisModelHasClipsFor)
+{
+    Open(3);
+    for (const char* show : {"Jump", "Walk"}) {
+        SCOPED_TRACE(show);
+        try {
+            Place(fmt::format("at: [1.8, 0],\n  animation: {}", show));
+            ADD_FAILURE() << "it loaded";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(),
+                        ::testing::HasSubstr(fmt::format(
+                            "placement:2: expected a show that the model has clips for (Dance, LookAround, Speak), "
+                            "found \"{}\"",
+                            show)));
+        }
     }
 }
 

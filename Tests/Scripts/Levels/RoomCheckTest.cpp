@@ -174,6 +174,9 @@ TEST_F(RoomCheck, RefusesALevelThatCanNeverBeWon)
          "the hero to start within the bounds"},
         {"a boss level without a boss", [](Sketch& level) { level.root = "[Level: {bossLevel: true}]"; },
          [](const Sketch& level) { return level.RootLine(); }, "a boss to fight"},
+        {"a boss in a level that does not say it is a boss level",
+         [](Sketch& level) { level.others = {"{template: Bosses/ShockWaveNinja/ShockWaveNinja, at: [1.5, 0]}"}; },
+         other(0), "a level that fights a boss to say so on its root"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.fault);
@@ -188,6 +191,17 @@ TEST_F(RoomCheck, RefusesALevelThatCanNeverBeWon)
         EXPECT_TRUE(complaint->starts_with(fmt::format("Levels/Sketch.yaml:{}: expected", each.line(level))))
             << *complaint;
         EXPECT_NE(complaint->find(each.says), std::string::npos) << *complaint;
+    }
+}
+
+// Once refused with the level's name alone.
+TEST_F(RoomCheck, RefusesAFileThatIsNoLevelAtItsFirstLine)
+{
+    for (const char* text : {"", "# Level 43, to come.\n", "name: Room\nchildren: []\n"}) {
+        SCOPED_TRACE(text);
+        const std::optional<std::string> complaint = Check(text);
+        ASSERT_TRUE(complaint);
+        EXPECT_TRUE(complaint->starts_with("Levels/Sketch.yaml:1: expected a Level on its root")) << *complaint;
     }
 }
 
