@@ -31,22 +31,6 @@ Asset* AssetLibrary::Find(const std::string& name)
     return (_named[name] = std::move(asset)).get();
 }
 
-std::vector<std::string> AssetLibrary::ListBeside(const std::string& name)
-{
-    const std::string folder = std::filesystem::path(name).parent_path().generic_string();
-    std::vector<std::string> names;
-    if (const Node* catalogue = folder.empty() ? nullptr : FindCatalogue(_files.Find(folder))) {
-        for (const Node::Entry& entry : catalogue->AsMap())
-            names.push_back(folder + '/' + entry.key.AsText());
-        return names;
-    }
-    for (std::string& each : _files.List()) {
-        if (std::filesystem::path(each).parent_path() == folder)
-            names.push_back(std::move(each));
-    }
-    return names;
-}
-
 Asset& AssetLibrary::LoadInPlace(const Node& node, const std::type_info& type)
 {
     return *_unnamed.emplace_back(ReadData(node, TypeRegistry::Get().Find(type)));

@@ -26,8 +26,6 @@ public:
 
     /// Null when nothing has that name.
     Asset* Find(const std::string& name);
-    /// For errors: the names of the files, or of a catalogue's entries, in the folder where `name` would be.
-    std::vector<std::string> ListBeside(const std::string& name);
 
     template <class T>
     T& Load(const std::string& name)
