@@ -147,14 +147,16 @@ public:
         return {name, value, _pass.reader, node};
     }
 
-    template <class Owner, class... Parameter>
-    void Operation(std::string_view name, void (Owner::*method)(Parameter...))
+    /// What the method gives back, such as a task that runs on by itself, is let go.
+    template <class Owner, class Result, class... Parameter>
+    void Operation(std::string_view name, Result (Owner::*method)(Parameter...))
     {
         static_assert(sizeof...(Parameter) <= 1);
         if (!_pass.search || _pass.search->names.emplace_back(name) != _pass.search->wanted)
             return;
         _pass.search->found.invoke = [method](Referable& target, [[maybe_unused]] const void* argument) {
-            (static_cast<T&>(target).*method)(*static_cast<const std::remove_cvref_t<Parameter>*>(argument)...);
+            static_cast<void>(
+                (static_cast<T&>(target).*method)(*static_cast<const std::remove_cvref_t<Parameter>*>(argument)...));
         };
         (DescribeParameter<std::remove_cvref_t<Parameter>>(_pass.search->found), ...);
     }

@@ -41,6 +41,7 @@ void SpiderWeb::Describe(Schema<SpiderWeb>& schema)
     schema.Operation("SetHero", &SpiderWeb::SetHero);
     schema.Operation("Shoot", &SpiderWeb::Shoot);
     schema.Operation("Clear", static_cast<void (SpiderWeb::*)()>(&SpiderWeb::Clear));
+    schema.Operation("ClearAfter", static_cast<Task (SpiderWeb::*)(float)>(&SpiderWeb::Clear));
     schema.AfterLoad(&SpiderWeb::CheckParts);
 }
 

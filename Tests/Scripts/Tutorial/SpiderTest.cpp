@@ -194,7 +194,7 @@ TEST(SpiderSense, ItemsQuiverTenDegreesEachWayUntilTheFirstIsGone)
     arena.RunFor(0.1f, [&] { EXPECT_FLOAT_EQ(ZAngleOf(second), settled); });
 }
 
-TEST(SpiderWeb, TheHeroFlicksHisLineUpFromHisFreeHandAsHePlaysAndLetsItGoAtHisFirstKill)
+TEST(SpiderWeb, TheHeroFlicksHisLineUpFromHisFreeHandAsHePlaysAndLetsItGoAMomentLater)
 {
     // In a played level, whose hero is a clone of the level's own: the line is his, and not the original's.
     Arena arena(3, 60);
@@ -206,9 +206,9 @@ TEST(SpiderWeb, TheHeroFlicksHisLineUpFromHisFreeHandAsHePlaysAndLetsItGoAtHisFi
     EXPECT_LT(glm::distance(world(points.front()), hand), 1e-3f);
     EXPECT_GT(world(points.back()).y, hand.y + 10) << "it goes up out of the room";
 
-    Managers::LevelManager::Instance->currentEnemies.front()->SetDead();
-    arena.RunFor(0.1f);
-    EXPECT_TRUE(points.empty());
+    arena.RunFor(0.5f);
+    EXPECT_TRUE(points.empty()) << "gone in half a second, while no enemy has died";
+    EXPECT_FALSE(Managers::LevelManager::Instance->currentEnemies.front()->isDead);
 }
 
 TEST(SpiderSense, TheWatchersSparksQuiverOverHisHeadWhileHePlays)
