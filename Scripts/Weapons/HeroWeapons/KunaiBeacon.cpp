@@ -43,14 +43,12 @@ void KunaiBeacon::OnLateUpdate()
     const bool waiting = _weapon->IsOut() && flow && !flow->finishLevel;
     const auto* body = _weapon->GetObject().GetComponent<RigidBody>();
     const float speed = body ? glm::length(body->GetVelocity()) : 0;
-    if (!waiting || speed >= rolling) {
-        _downFor = 0;
-    } else if (IsLow(speed)) {
-        _downFor += DeltaTime();
-    } else if (!IsShown()) {
-        _downFor = 0;
-    }
     // Once shown it stays through the little hops, until the kunai flies again or is taken back.
+    const bool settling = waiting && speed < rolling;
+    if (settling && IsLow(speed))
+        _downFor += DeltaTime();
+    else if (!settling || !IsShown())
+        _downFor = 0;
     look->SetActive(_downFor >= settle);
     // Upright on the screen, however the kunai has come to rest.
     GetObject().SetRotation(NoRotation);
