@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -184,6 +185,48 @@ TEST_F(PicturesDrawnElsewhere, NotDrawnLatelyGoPastTheBudget)
     const std::size_t before = textures.GetBytes();
     textures.Get({small.get(), 1});
     EXPECT_EQ(textures.GetBytes(), before) << "the small one was made again";
+}
+
+/// A skyline: clear above, a peak at one place, and solid below, as a backdrop's layer is.
+TEST(PictureCover, HoldsAllThatShowsAndLeavesOutTheClearSky)
+{
+    constexpr PixelSize Size{320, 400};
+    Bitmap skyline(Size);
+    const auto fill = [&](int x, int y) { skyline.At(x, y) = glm::u8vec4{90, 60, 30, 120}; };
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < Size.x; ++x)
+            fill(x, y);
+    }
+    for (int y = 100; y < 300; ++y)
+        fill(101, y);
+    const std::vector<Rect> cover = Gl::FindCover(skyline);
+    const auto covered = [&](float x, float y) {
+        const Vec2 share = glm::clamp(Vec2{x, y} / Vec2{Size}, 0.0f, 1.0f);
+        return std::ranges::any_of(cover, [&](const Rect& part) {
+            return part.min.x <= share.x && share.x <= part.max.x && part.min.y <= share.y && share.y <= part.max.y;
+        });
+    };
+    // Each texel that shows, and the half texel round it that a smooth sampling reaches from the pixels beside it.
+    for (int y = 0; y < Size.y; ++y) {
+        for (int x = 0; x < Size.x; ++x) {
+            if (skyline.At(x, y).a != 0) {
+                ASSERT_TRUE(covered(float(x) - 0.5f, float(y) - 0.5f) && covered(float(x) + 1.5f, float(y) + 1.5f))
+                    << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_FALSE(covered(250, 200)) << "the clear sky beside the peak";
+    EXPECT_FALSE(covered(100, 350)) << "the clear sky above it";
+
+    std::vector<Rect> none = Gl::FindCover(Bitmap(Size));
+    EXPECT_TRUE(none.empty());
+    Bitmap solid(Size);
+    std::ranges::fill(solid.GetPixels(), glm::u8vec4{255});
+    const std::vector<Rect> whole = Gl::FindCover(solid);
+    ASSERT_EQ(whole.size(), 1U);
+    EXPECT_EQ(whole[0].min, Vec2{0});
+    EXPECT_EQ(whole[0].max, Vec2{1});
+    EXPECT_EQ(Gl::FindCover(Bitmap({64, 64})).size(), 1U) << "a small picture is drawn whole";
 }
 
 } // namespace

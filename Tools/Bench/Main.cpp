@@ -242,6 +242,26 @@ void DrawLevel(benchmark::State& state)
     state.counters["drawCalls"] = drawStage->screen.GetCounts().drawCalls;
 }
 
+/// The busiest level's frames as the camera glides, as it does after the kunai or to the shop: the backdrop's layers
+/// move at rates of their own, and no painting of them can be kept. The logic is left out, so the camera goes where
+/// it is put.
+void DrawMoving(benchmark::State& state)
+{
+    if (!drawStage)
+        state.SkipWithError("The level is drawn first");
+    Object& camera = Camera::Main()->GetObject();
+    const Vec3 home = camera.GetPosition();
+    int frame = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const float along = std::sin(float(frame++) * 0.05f);
+        camera.SetPosition(home + Vec3{0.5f * along, 2.0f * along, 0});
+        const auto begin = std::chrono::steady_clock::now();
+        drawStage->screen.Draw();
+        state.SetIterationTime(Seconds(begin));
+    }
+    camera.SetPosition(home);
+}
+
 void DrawTexturedPass(benchmark::State& state)
 {
     if (!drawStage)
@@ -620,6 +640,11 @@ int RunBenchmarks(int argc, char** argv)
     }
     const int drawnFrames = options.quick ? 60 : 200;
     benchmark::RegisterBenchmark("Draw/Level", DrawLevel)
+        ->Iterations(drawnFrames)
+        ->Repetitions(repetitions)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Draw/Moving", DrawMoving)
         ->Iterations(drawnFrames)
         ->Repetitions(repetitions)
         ->UseManualTime()

@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Gl/FlatPass.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::Gl {
 namespace {
@@ -33,6 +34,27 @@ void main()
 
 constexpr std::array QuadCorners{0, 1, 2, 0, 2, 3};
 
+Vec2 Mix(const Vec2& from, const Vec2& to, float share)
+{
+    return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)};
+}
+
+Vec4 Mix(const Vec4& from, const Vec4& to, float share)
+{
+    return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share), std::lerp(from.z, to.z, share),
+            std::lerp(from.w, to.w, share)};
+}
+
+/// The point of the quad at a share of the way along its first side and of the way up its last.
+DrawList::Vertex PointAt(const DrawList::Quad& quad, const Vec2& share)
+{
+    const auto mix = [](const DrawList::Vertex& from, const DrawList::Vertex& to, float along) {
+        return DrawList::Vertex{Mix(from.position, to.position, along), Mix(from.uv, to.uv, along),
+                                Mix(from.color, to.color, along)};
+    };
+    return mix(mix(quad[0], quad[1], share.x), mix(quad[3], quad[2], share.x), share.y);
+}
+
 } // namespace
 
 FlatPass::FlatPass() : _program(VertexShader, FragmentShader)
@@ -45,10 +67,36 @@ FlatPass::FlatPass() : _program(VertexShader, FragmentShader)
 void FlatPass::Prepare(std::span<const DrawList::Flat> flats, const Rect& view)
 {
     _vertices.clear();
-    for (const DrawList::Flat& flat : flats) {
+    for (const DrawList::Flat& flat : flats)
+        AddCorners(flat.quad, {});
+    Send(view);
+}
+
+void FlatPass::AddCorners(const DrawList::Quad& quad, std::span<const Rect> cover)
+{
+    const Vec2 from = quad[0].uv;
+    const Vec2 span = quad[2].uv - from;
+    if (cover.empty() || span.x == 0 || span.y == 0) {
         for (const int corner : QuadCorners)
-            _vertices.push_back(flat.quad[corner]);
+            _vertices.push_back(quad[corner]);
+        return;
     }
+    for (const Rect& part : cover) {
+        const Vec2 one = glm::clamp((part.min - from) / span, 0.0f, 1.0f);
+        const Vec2 other = glm::clamp((part.max - from) / span, 0.0f, 1.0f);
+        const Vec2 low = glm::min(one, other);
+        const Vec2 high = glm::max(one, other);
+        if (low.x >= high.x || low.y >= high.y)
+            continue;
+        const DrawList::Quad shown{PointAt(quad, low), PointAt(quad, {high.x, low.y}), PointAt(quad, high),
+                                   PointAt(quad, {low.x, high.y})};
+        for (const int corner : QuadCorners)
+            _vertices.push_back(shown[corner]);
+    }
+}
+
+void FlatPass::Send(const Rect& view)
+{
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(_vertices).size_bytes()), _vertices.data(), GL_STREAM_DRAW);
@@ -71,23 +119,34 @@ void FlatPass::DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, c
 bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
                     bool blends, Pictures pictures)
 {
-    Prepare(flats, view);
-    if (blends)
-        glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Only where a picture shows anything: a backdrop's layer is a picture as large as the screen, clear above its
+    // skyline, and in software each pixel drawn costs as much whether it shows or not.
+    _vertices.clear();
+    _runs.clear();
     bool whole = true;
     for (auto first = flats.begin(); first != flats.end();) {
         const auto end = std::find_if(first, flats.end(), [&](const auto& flat) { return flat.paint != first->paint; });
-        const bool ready =
-            pictures == Pictures::Wait ? textures.Get(first->paint) != 0 : textures.GetWhenReady(first->paint) != 0;
-        if (ready) {
-            const auto corners = std::size_t(end - first) * QuadCorners.size();
-            glDrawArrays(GL_TRIANGLES, GLint(std::size_t(first - flats.begin()) * QuadCorners.size()),
-                         GLsizei(corners));
-            counts.Add(corners);
+        const GLuint texture =
+            pictures == Pictures::Wait ? textures.Get(first->paint) : textures.GetWhenReady(first->paint);
+        if (texture != 0) {
+            const bool repeats = glm::any(first->paint.repeats);
+            const std::span<const Rect> cover = repeats ? std::span<const Rect>() : textures.GetCover(first->paint);
+            const std::size_t start = _vertices.size();
+            for (auto flat = first; flat != end; ++flat)
+                AddCorners(flat->quad, cover);
+            _runs.push_back({texture, start, _vertices.size() - start});
         }
-        whole = whole && ready;
+        whole = whole && texture != 0;
         first = end;
+    }
+    Send(view);
+    if (blends)
+        glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Run& run : _runs) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+        counts.Add(run.count);
     }
     glDisable(GL_BLEND);
     return whole;

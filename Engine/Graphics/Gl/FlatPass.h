@@ -24,11 +24,23 @@ public:
 private:
     /// Fills the buffer with their corners, and readies the program.
     void Prepare(std::span<const DrawList::Flat> flats, const Rect& view);
+    /// Fills the buffer with what is gathered, and readies the program.
+    void Send(const Rect& view);
+    /// The corners of the parts of `quad` that show its picture, or of all of it.
+    void AddCorners(const DrawList::Quad& quad, std::span<const Rect> cover);
+
+    /// Of the same texture, in the buffer.
+    struct Run {
+        GLuint texture;
+        std::size_t first;
+        std::size_t count;
+    };
 
     Program _program;
     VertexArray _layout;
     Buffer _buffer;
     std::vector<DrawList::Vertex> _vertices;
+    std::vector<Run> _runs;
 };
 
 } // namespace Engine::Gl

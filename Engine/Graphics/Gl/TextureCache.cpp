@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Gl/TextureCache.h"
 
+#include <algorithm>
+
 namespace Engine::Gl {
 namespace {
 
@@ -18,6 +20,53 @@ bool IsReady(const std::future<Bitmap>& drawing)
 }
 
 } // namespace
+
+std::vector<Rect> FindCover(const Bitmap& bitmap)
+{
+    // A strip's own texels, and one more on each side, which its edge pixels sample too.
+    constexpr int Strips = 16;
+    constexpr int SmallestSide = 256;
+    const PixelSize size = bitmap.GetSize();
+    if (size.x < SmallestSide || size.y < SmallestSide)
+        return {{Vec2{0}, Vec2{1}}};
+    const std::span<const glm::u8vec4> pixels = bitmap.GetPixels();
+    const int width = (size.x + Strips - 1) / Strips;
+    std::vector<Rect> cover;
+    for (int left = 0; left < size.x; left += width) {
+        const int right = std::min(size.x, left + width);
+        const int from = std::max(0, left - 1);
+        const int to = std::min(size.x, right + 1);
+        const auto shows = [&](int y) {
+            const auto row =
+                pixels.subspan(std::size_t(y) * std::size_t(size.x) + std::size_t(from), std::size_t(to - from));
+            return std::ranges::any_of(row, [](const glm::u8vec4& pixel) { return pixel.a != 0; });
+        };
+        int low = 0;
+        while (low < size.y && !shows(low))
+            ++low;
+        if (low == size.y)
+            continue;
+        int high = size.y;
+        while (!shows(high - 1))
+            --high;
+        low = std::max(0, low - 1);
+        high = std::min(size.y, high + 1);
+        const Rect strip{{float(left) / float(size.x), float(low) / float(size.y)},
+                         {float(right) / float(size.x), float(high) / float(size.y)}};
+        if (!cover.empty() && cover.back().max.x == strip.min.x && cover.back().min.y == strip.min.y &&
+            cover.back().max.y == strip.max.y)
+            cover.back().max.x = strip.max.x;
+        else
+            cover.push_back(strip);
+    }
+    return cover;
+}
+
+std::span<const Rect> TextureCache::GetCover(const Paint& paint)
+{
+    const Entry* entry = Find(paint);
+    return entry && !entry->drawing.valid() ? std::span<const Rect>(entry->cover) : std::span<const Rect>();
+}
 
 GLuint TextureCache::Get(const Paint& paint)
 {
@@ -179,6 +228,7 @@ void TextureCache::Use(Entry& entry)
 void TextureCache::Upload(Entry& entry, const Bitmap& bitmap)
 {
     entry.bytes = bitmap.GetPixels().size_bytes();
+    entry.cover = FindCover(bitmap);
     _bytes += entry.bytes;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.GetSize().x, bitmap.GetSize().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,

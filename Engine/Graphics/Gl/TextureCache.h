@@ -14,6 +14,11 @@
 
 namespace Engine::Gl {
 
+/// Where a picture shows anything, in shares of its width and height: strips side by side that hold every texel with
+/// any alpha, and what a smooth sampling of them reaches, so that what lies outside them may be left undrawn. A small
+/// picture is covered whole.
+std::vector<Rect> FindCover(const Bitmap& bitmap);
+
 /// The texture for each paint in use, made when it is first asked for. Past a budget, the largest of those that were
 /// not drawn lately are let go, to be made again if they are asked for again.
 class TextureCache {
@@ -30,6 +35,8 @@ public:
     /// screen that covers its loading. It is asked for again each frame until it comes: a drawing that a frame did
     /// not ask for is let go, as a map left before its backdrop came.
     GLuint GetWhenReady(const Paint& paint);
+    /// Of one that is ready; empty for one not made yet, which is then drawn whole.
+    std::span<const Rect> GetCover(const Paint& paint);
     /// Counts it as drawn in this frame, for a picture whose painting is kept and laid again, so that the budget keeps
     /// it too.
     void Touch(const Paint& paint);
@@ -48,6 +55,7 @@ private:
         /// Set by whoever takes the drawing on: the other thread, a frame that cannot wait, or the sweep that lets
         /// it go.
         std::shared_ptr<std::atomic<bool>> begun;
+        std::vector<Rect> cover;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0; ///< The frame.
     };
