@@ -8,6 +8,13 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Layout.h"
+#include "Scripts/Blocks/Bomb.h"
+#include "Scripts/Blocks/BreakableBox.h"
+#include "Scripts/Blocks/BreakableObjects.h"
+#include "Scripts/Blocks/Laser.h"
+#include "Scripts/Blocks/MovableBlock.h"
+#include "Scripts/Blocks/RotatableBlock.h"
+#include "Scripts/Blocks/SpikeTrap.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/WeaponManager.h"
@@ -41,6 +48,42 @@ std::string ListControls()
 bool CanPress(std::string_view control)
 {
     return std::ranges::count(Driver::Playtest::FindControls(), control, &Driver::Control::name) > 0;
+}
+
+/// Calls `add` with the corners of what a player sees of that object and its parts, in the world: its models, or its
+/// pictures if it has none.
+void ForEachDrawnPoint(Object& object, const std::function<void(const Vec2&)>& add)
+{
+    constexpr float Everywhere = 1000;
+    const float tilt = Camera::Main()->GetTilt();
+    DrawList list;
+    list.Begin(Rect::Around(object.GetPosition(), Vec2{Everywhere}), 100, tilt);
+    for (const Ref<Drawable>& drawable : object.GetComponentsBelow<Drawable>()) {
+        if (drawable->IsEnabled() && !dynamic_cast<const GroundShadow*>(drawable.Get()))
+            drawable->Draw(list);
+    }
+    // The pictures of something modelled are its effects, such as a boss's ring on the floor.
+    if (list.GetMeshes().empty()) {
+        for (const DrawList::Flat& flat : list.GetFlats()) {
+            for (const DrawList::Vertex& corner : flat.quad)
+                add(corner.position);
+        }
+    }
+    for (const DrawList::Mesh& mesh : list.GetMeshes()) {
+        const std::span<const Mat4> bones = list.GetBones(mesh);
+        for (const Model::Vertex& vertex : mesh.model->GetVertices()) {
+            // As the toon pass places it, outline and all: models are seen a little from above.
+            const Vec4 world =
+                bones[std::size_t(vertex.bone)] * Vec4{vertex.position + vertex.swell * mesh.outlineWidth, 1};
+            add({world.x, world.y + world.z * tilt});
+        }
+    }
+}
+
+/// That rectangle grown to take in the other too.
+std::optional<Rect> Grow(const std::optional<Rect>& rect, const Rect& more)
+{
+    return rect ? Rect{glm::min(rect->min, more.min), glm::max(rect->max, more.max)} : more;
 }
 
 } // namespace
@@ -235,35 +278,31 @@ std::vector<Object*> LevelPlay::FindCast()
 
 std::optional<Rect> LevelPlay::FindDrawn(Object& object)
 {
-    constexpr float Everywhere = 1000;
-    const float tilt = Camera::Main()->GetTilt();
-    DrawList list;
-    list.Begin(Rect::Around(object.GetPosition(), Vec2{Everywhere}), 100, tilt);
-    for (const Ref<Drawable>& drawable : object.GetComponentsBelow<Drawable>()) {
-        if (drawable->IsEnabled() && !dynamic_cast<const GroundShadow*>(drawable.Get()))
-            drawable->Draw(list);
-    }
     std::optional<Rect> drawn;
-    const auto add = [&](const Vec2& point) {
-        drawn = drawn ? Rect{glm::min(drawn->min, point), glm::max(drawn->max, point)} : Rect{point, point};
-    };
-    // The pictures of something modelled are its effects, such as a boss's ring on the floor.
-    if (list.GetMeshes().empty()) {
-        for (const DrawList::Flat& flat : list.GetFlats()) {
-            for (const DrawList::Vertex& corner : flat.quad)
-                add(corner.position);
-        }
-    }
-    for (const DrawList::Mesh& mesh : list.GetMeshes()) {
-        const std::span<const Mat4> bones = list.GetBones(mesh);
-        for (const Model::Vertex& vertex : mesh.model->GetVertices()) {
-            // As the toon pass places it, outline and all: models are seen a little from above.
-            const Vec4 world =
-                bones[std::size_t(vertex.bone)] * Vec4{vertex.position + vertex.swell * mesh.outlineWidth, 1};
-            add({world.x, world.y + world.z * tilt});
-        }
-    }
+    ForEachDrawnPoint(object, [&](const Vec2& point) { drawn = Grow(drawn, {point, point}); });
     return drawn;
+}
+
+std::vector<Object*> LevelPlay::FindHazards()
+{
+    std::vector<Object*> hazards;
+    const auto add = [&]<typename Kind>(Object& below) {
+        for (const Ref<Kind>& hazard : below.GetComponentsBelow<Kind>()) {
+            if (std::ranges::count(hazards, &hazard->GetObject()) == 0)
+                hazards.push_back(&hazard->GetObject());
+        }
+    };
+    const Managers::LevelManager& levels = *Managers::LevelManager::Instance;
+    for (Object* below : {&levels.currentLevel->GetObject(), &levels.currentDynamicObjects->GetObject()}) {
+        add.operator()<Blocks::SpikeTrap>(*below);
+        add.operator()<Blocks::Laser>(*below);
+        add.operator()<Blocks::Bomb>(*below);
+        add.operator()<Blocks::BreakableBox>(*below);
+        add.operator()<Blocks::BreakableObjects>(*below);
+        add.operator()<Blocks::MovableBlock>(*below);
+        add.operator()<Blocks::RotatableBlock>(*below);
+    }
+    return hazards;
 }
 
 std::optional<Rect> LevelPlay::FindBanner()

@@ -67,6 +67,8 @@ public:
     static std::vector<Engine::Object*> FindCast();
     /// What a player sees of that object and its parts, in the world: its models, or its pictures if it has none.
     static std::optional<Engine::Rect> FindDrawn(Engine::Object& object);
+    /// The hazards of the level, in its fixed part and in play: whatever kills, blows up, breaks or moves.
+    static std::vector<Engine::Object*> FindHazards();
     /// Where on the screen, in pixels, a part of a screen is.
     static Engine::Rect FrameOnScreen(const Engine::Object& object);
     /// The banner advertisement, in pixels, while it is shown.

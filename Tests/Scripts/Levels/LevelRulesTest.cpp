@@ -257,6 +257,17 @@ TEST(ShippedLevels, TheBannerNeverHidesTheHeroWhereHeStandsOrComesToRest)
     });
 }
 
+/// Whoever the level puts in play, and every hazard of its room.
+std::vector<Object*> FindCastAndHazards()
+{
+    std::vector<Object*> all = LevelPlay::FindCast();
+    for (Object* hazard : LevelPlay::FindHazards()) {
+        if (std::ranges::count(all, hazard) == 0)
+            all.push_back(hazard);
+    }
+    return all;
+}
+
 TEST(ShippedLevels, AtTheStartTheViewShowsWholeAllWhoStandAtAHeightItShows)
 {
     ForEachLevelOnEachScreen(Shapes, [](LevelPlay& play) {
@@ -326,7 +337,7 @@ void ExpectNoneCovered(const std::string& when)
 {
     const Vec2 screen = Device::Get().GetScreenSize();
     const auto pictures = FindHudPictures();
-    for (Object* each : LevelPlay::FindCast()) {
+    for (Object* each : FindCastAndHazards()) {
         const std::optional<Rect> drawn = LevelPlay::FindDrawn(*each);
         if (!drawn)
             continue;
