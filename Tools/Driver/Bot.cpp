@@ -127,6 +127,19 @@ bool IsFallingIntoDanger(const RoomMap& room, const Vec2& kunai)
     return (struck || (!danger && !safe)) && glm::distance(kunai, chest) > Clear;
 }
 
+/// Spikes lie somewhere on the floors below `chest`, where a kunai that missed may come to rest.
+bool IsOverSpikes(const RoomMap& room, const Vec2& chest)
+{
+    constexpr float Step = 0.25f; // Units across the room.
+    const Rect& bounds = room.GetBounds();
+    for (float x = bounds.min.x + Step / 2; x < bounds.max.x; x += Step) {
+        const char* danger = room.FindDanger(room.FindRest({x, chest.y}));
+        if (danger && std::string_view(danger) == "spikes")
+            return true;
+    }
+    return false;
+}
+
 /// How fast the hero is moving, in units a second.
 Vec2 GetVelocity()
 {
@@ -212,10 +225,13 @@ void Bot::TakeTurn()
         return !missed && !room.IsLitSoon(chest, velocity - Normalized(direction) * Kick, KickTime);
     };
     Flight best = room.FindStraightThrow(chest, isUntried);
-    // A bank shot misses more often than a straight throw: not from above the reach of a blow, where a miss drops him.
+    // A bank shot misses more often than a straight throw: not from above the reach of a blow, where a miss drops him,
+    // and off no more than one wall above spikes, where a kunai that missed may come to rest among them.
     const char* below = room.FindDanger(room.FindRest(chest));
     if (best.kills.empty() && !(below && std::string_view(below) == "a blow"))
         best = room.FindBankShot(chest, isUntried);
+    if (best.bounces > 1 && IsOverSpikes(room, chest))
+        best = {};
     if (!best.kills.empty()) {
         const int living = CountLiving();
         if (best.bounces == 0) {

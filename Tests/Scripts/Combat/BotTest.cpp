@@ -101,25 +101,28 @@ struct HouseAds {
 // Whatever moves on its own, a gunman on his beat or a turning girder, is somewhere else after each wait before Play.
 TEST(Bot, WinsAfterAnyWaitOnTheHomeScreen)
 {
-    constexpr int FramesPerSecond = 30;
     struct Case {
         int level;
         std::uint64_t seed;
         double wait; ///< Seconds on the home screen, after the advertisement that opens the game.
         PixelSize screen = Headless::PhoneSize;
+        int framesPerSecond = 30;
     };
     // Level 29's girder turns as the player waits: a bank shot that misses drops the hero beside the baton mafia.
-    for (const Case& test : {Case{35, 1, 0}, Case{35, 2, 10}, Case{35, 3, 20}, Case{29, 1, 15, {500, 1170}}}) {
+    // Level 9's Arm Quibbon walks his ledge meanwhile: a bank shot off two walls that misses him leaves the kunai on
+    // the spikes.
+    for (const Case& test : {Case{35, 1, 0}, Case{35, 2, 10}, Case{35, 3, 20}, Case{29, 1, 15, {500, 1170}},
+                             Case{9, 2, 10, Headless::PhoneSize, 60}, Case{9, 3, 20}}) {
         SCOPED_TRACE(fmt::format("level {}, seed {}, after {} s", test.level, test.seed, test.wait));
         const Headless headless(test.screen);
         Driver::Playtest::SaveAtLevel(headless.DataFolder(), test.level);
         // As the sweep plays: the advertisement that opens the game stops time until it is closed.
         const HouseAds ads;
-        Driver::Playtest game(headless.Settings(test.seed), FramesPerSecond, false);
+        Driver::Playtest game(headless.Settings(test.seed), test.framesPerSecond, false);
         constexpr int BeforeTheClose = 300; // Frames: the advertisement is up by then.
         game.RunFrames(BeforeTheClose);
         ASSERT_TRUE(game.Tap(Driver::Playtest::AdClose));
-        game.RunFrames(30 + int(std::lround(test.wait * FramesPerSecond)));
+        game.RunFrames(30 + int(std::lround(test.wait * test.framesPerSecond)));
         ASSERT_TRUE(game.Tap("Home/Play"));
         game.RunFrames(20);
         Driver::Bot bot(game);
