@@ -16,6 +16,7 @@
 #include "Tools/Driver/RoomMap.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Engine;
 using namespace Managers;
@@ -132,7 +133,9 @@ bool IsOverSpikes(const RoomMap& room, const Vec2& chest)
 {
     constexpr float Step = 0.25f; // Units across the room.
     const Rect& bounds = room.GetBounds();
-    for (float x = bounds.min.x + Step / 2; x < bounds.max.x; x += Step) {
+    const int steps = static_cast<int>(std::ceil((bounds.max.x - bounds.min.x) / Step - 0.5f));
+    for (int step = 0; step < steps; ++step) {
+        const float x = bounds.min.x + (static_cast<float>(step) + 0.5f) * Step;
         const char* danger = room.FindDanger(room.FindRest({x, chest.y}));
         if (danger && std::string_view(danger) == "spikes")
             return true;
