@@ -2,6 +2,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Media/SoundCard.h"
 #include "Engine/Platform/Window.h"
+#include "Tests/Support/Environment.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -47,23 +48,7 @@ void ExpectOneLineOfFailure(const Outcome& outcome)
     EXPECT_TRUE(outcome.error.ends_with('\n'));
 }
 
-/// Sets an environment variable for as long as it lives.
-class Environment {
-public:
-    Environment(const char* name, const char* value) : _name(name)
-    {
-        if (const char* old = std::getenv(name))
-            _old = old;
-        setenv(name, value, 1);
-    }
-    ~Environment() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
+using Testing::Environment;
 
 TEST(Options, ABadOneIsRefusedInOneLine)
 {

@@ -2,6 +2,7 @@
 #include "Engine/Graphics/Gl/Objects.h"
 #include "Engine/Platform/GlSurface.h"
 #include "Engine/Platform/Window.h"
+#include "Tests/Support/Environment.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,7 @@ using namespace Engine;
 namespace EngineTests {
 namespace {
 
-/// Sets an environment variable, or clears it, for as long as it lives.
-class Environment {
-public:
-    Environment(const char* name, const char* value) : _name(name)
-    {
-        if (const char* old = std::getenv(name))
-            _old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~Environment() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
+using Testing::Environment;
 
 TEST(ShaderCache, TheDriverKeepsWhatItCompilesInTheDataFolderUnlessTheUserChoseAPlace)
 {
