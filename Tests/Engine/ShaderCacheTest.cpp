@@ -38,14 +38,13 @@ TEST(ShaderCache, TheDriverKeepsWhatItCompilesInTheDataFolderUnlessTheUserChoseA
     ASSERT_NE(std::getenv("MESA_SHADER_CACHE_DIR"), nullptr);
     EXPECT_EQ(std::filesystem::path(std::getenv("MESA_SHADER_CACHE_DIR")), data);
 
-    // The driver takes it as it makes its first context, and writes what it compiled by the time it is closed.
+    // The driver takes it as it makes its first context, and writes what it compiled by the time it is closed. Its
+    // cache is on here whatever the machine says, since what is tested is where it goes.
+    const Environment cacheOn("MESA_SHADER_CACHE_DISABLE", "false");
     {
         const std::unique_ptr<GlSurface> surface = GlSurface::OpenOffscreen({16, 16});
         const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        if (version.find("Mesa") == std::string::npos)
-            GTEST_SKIP() << "not Mesa's driver: " << version;
-        if (const char* off = std::getenv("MESA_SHADER_CACHE_DISABLE"); off && std::string(off) != "false")
-            GTEST_SKIP() << "the driver's cache is switched off";
+        ASSERT_NE(version.find("Mesa"), std::string::npos) << "the game draws with Mesa's driver, not " << version;
         const Gl::Program program("void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n",
                                   "out vec4 color;\nvoid main() { color = vec4(0.25, 0.5, 0.75, 1.0); }\n");
         program.Use();
