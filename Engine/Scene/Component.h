@@ -3,6 +3,8 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Timing/Routine.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class Collider;
@@ -35,23 +37,36 @@ protected:
     virtual void OnEnable() {}
     /// Before its first frame, when everything that was switched on with it has been created.
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    /// After animation, when everything is where it will be drawn.
-    virtual void OnLateUpdate() {}
     virtual void OnDisable() {}
     /// Only if it was created.
     virtual void OnDestroy() {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    /// `other` is null when the contact ended because it was destroyed.
-    virtual void OnCollisionExit(Collider* /*other*/) {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-
 private:
+    /// The notices of contacts, as bits of `_deafTo`.
+    enum Notice : std::uint8_t {
+        CollisionEnter = 1,
+        CollisionStay = 2,
+        CollisionExit = 4,
+        TriggerEnter = 8,
+        TriggerExit = 16,
+    };
+
+    // Private, so that no override calls them: one that is reached tells the world, or the contacts, that its
+    // component has no such step or notice, and it is not called again. Most components, the bones of the dead among
+    // them, have neither.
+    virtual void OnUpdate() { _updates = false; }
+    /// After animation, when everything is where it will be drawn.
+    virtual void OnLateUpdate() { _lateUpdates = false; }
+
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { _deafTo |= CollisionEnter; }
+    virtual void OnCollisionStay(const Collision& /*collision*/) { _deafTo |= CollisionStay; }
+    /// `other` is null when the contact ended because it was destroyed.
+    virtual void OnCollisionExit(Collider* /*other*/) { _deafTo |= CollisionExit; }
+    virtual void OnTriggerEnter(Collider& /*other*/) { _deafTo |= TriggerEnter; }
+    virtual void OnTriggerExit(Collider& /*other*/) { _deafTo |= TriggerExit; }
+
     friend class Contacts;
     friend class Object;
     friend class World;
@@ -67,6 +82,9 @@ private:
     bool _created = false;
     bool _started = false;
     bool _doomed = false;
+    bool _updates = true;
+    bool _lateUpdates = true;
+    std::uint8_t _deafTo = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "Engine/Scene/World.h"
 
+#include <utility>
+
 namespace Engine {
 
 World::World()
@@ -19,6 +21,7 @@ World::~World()
 void World::ReplaceScene(std::unique_ptr<Object> scene)
 {
     DestroyNow(*_scene);
+    _hasDestroyed = true;
     _scene = scene.get();
     _root.AddChild(std::move(scene));
 }
@@ -31,13 +34,31 @@ void World::RunStarts()
         if (!TakesSteps(component) || std::exchange(component->_started, true))
             continue;
         _started.emplace_back(component);
+        _updating.emplace_back(component);
+        _lateUpdating.emplace_back(component);
         component->OnStart();
     }
     _unstarted.clear();
 }
 
+void World::RunSteps(std::vector<Ref<Component>>& list, void (Component::*step)(), bool Component::*takes)
+{
+    // A step may start components, but they join the lists only at the next start steps; one that it destroys is
+    // gone from the list at the next sweep.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* live = list[i].Get();
+        if (TakesSteps(live))
+            (live->*step)();
+        if (live && live->*takes)
+            list[kept++] = list[i];
+    }
+    list.resize(kept);
+}
+
 void World::DestroyDoomed()
 {
+    _hasDestroyed = _hasDestroyed || !_doomedObjects.empty() || !_doomedComponents.empty();
     for (std::size_t i = 0; i < _doomedObjects.size(); ++i) {
         if (Object* object = _doomedObjects[i].Get())
             DestroyNow(*object);
@@ -50,7 +71,9 @@ void World::DestroyDoomed()
     }
     _doomedComponents.clear();
 
-    std::erase_if(_started, [](const Ref<Component>& component) { return !component; });
+    // Only what was destroyed leaves the list, and sweeping it every frame would cost as much as the steps.
+    if (std::exchange(_hasDestroyed, false))
+        std::erase_if(_started, [](const Ref<Component>& component) { return !component; });
 }
 
 bool World::TakesSteps(const Component* component)

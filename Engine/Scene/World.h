@@ -27,8 +27,8 @@ public:
     }
 
     void RunStarts();
-    void RunUpdates() { RunStep(&Component::OnUpdate); }
-    void RunLateUpdates() { RunStep(&Component::OnLateUpdate); }
+    void RunUpdates() { RunSteps(_updating, &Component::OnUpdate, &Component::_updates); }
+    void RunLateUpdates() { RunSteps(_lateUpdating, &Component::OnLateUpdate, &Component::_lateUpdates); }
     void NotifyPause(bool paused) { RunStep(&Component::OnApplicationPause, paused); }
     void DestroyDoomed();
 
@@ -49,11 +49,17 @@ private:
         }
     }
 
+    /// Most components have no step of this kind, and those leave the list once they have shown it.
+    static void RunSteps(std::vector<Ref<Component>>& list, void (Component::*step)(), bool Component::*takes);
+
     Object _root;
     Object* _persistent;
     Object* _scene;
     std::vector<Ref<Component>> _unstarted;
-    std::vector<Ref<Component>> _started; ///< In the order in which they started, which is the order of their steps.
+    std::vector<Ref<Component>> _started;  ///< In the order in which they started, which is the order of their steps.
+    std::vector<Ref<Component>> _updating; ///< Those of `_started` that may have a step each frame.
+    std::vector<Ref<Component>> _lateUpdating; ///< And a late one.
+    bool _hasDestroyed = false;                ///< Since the lists were last swept of the destroyed.
     std::vector<Ref<Object>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
 };

@@ -49,6 +49,48 @@ private:
     void OnUpdate() override { ++Updates; }
 };
 
+/// Writes its name to a list at each step it takes.
+class Stepper final : public Component {
+public:
+    static inline std::vector<std::string> Steps;
+    std::string name;
+
+private:
+    void OnUpdate() override { Steps.push_back(name); }
+    void OnLateUpdate() override { Steps.push_back(name + " late"); }
+};
+
+/// Has no steps of its own.
+class Idler final : public Component {};
+
+TEST_F(Objects, StepsRunInTheOrderOfStartsAmongComponentsThatHaveNoneAndResumeAfterASwitchOff)
+{
+    Object& holder = GetScene().AddChild(std::make_unique<Object>("Holder"));
+    std::vector<Stepper*> steppers;
+    for (const char* name : {"a", "b", "c"}) {
+        holder.AddComponent<Idler>();
+        steppers.push_back(&holder.AddComponent<Stepper>());
+        steppers.back()->name = name;
+    }
+    holder.AddComponent<Idler>();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        Stepper::Steps.clear();
+        RunFrames(1);
+        EXPECT_THAT(Stepper::Steps, ElementsAre("a", "b", "c", "a late", "b late", "c late"));
+    }
+
+    steppers[1]->SetEnabled(false);
+    Stepper::Steps.clear();
+    RunFrames(1);
+    EXPECT_THAT(Stepper::Steps, ElementsAre("a", "c", "a late", "c late"));
+
+    steppers[1]->SetEnabled(true);
+    Stepper::Steps.clear();
+    RunFrames(1);
+    EXPECT_THAT(Stepper::Steps, ElementsAre("a", "b", "c", "a late", "b late", "c late"));
+}
+
 TEST_F(Objects, ASubtreeIsCreatedWithItsReferencesResolvedBeforeAnyOfItStarts)
 {
     Object& root = Place("Tree");
