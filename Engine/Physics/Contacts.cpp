@@ -30,17 +30,24 @@ bool CanNotice(const Collider& trigger, const Collider& other)
 void Contacts::Update()
 {
     _earlier.swap(_present);
+    _earlierOrder.swap(_presentOrder);
     _present.clear();
+    _presentOrder.clear();
     FindCollisions();
     FindOverlaps();
-    std::sort(_present.begin(), _present.end());
+    for (std::size_t i = 0; i < _present.size(); ++i)
+        _presentOrder.emplace_back(_present[i].key, i);
+    std::ranges::sort(_presentOrder);
 
-    for (const Touch& touch : _earlier) {
-        if (!std::binary_search(_present.begin(), _present.end(), touch))
-            NotifyEnded(touch);
+    const auto isIn = [](const std::vector<Entry>& order, const Key& key) {
+        return std::ranges::binary_search(order, key, {}, &Entry::first);
+    };
+    for (const auto& [key, index] : _earlierOrder) {
+        if (!isIn(_presentOrder, key))
+            NotifyEnded(_earlier[index]);
     }
-    for (const Touch& touch : _present)
-        NotifyPresent(touch, !std::binary_search(_earlier.begin(), _earlier.end(), touch));
+    for (const auto& [key, index] : _presentOrder)
+        NotifyPresent(_present[index], !isIn(_earlierOrder, key));
 }
 
 Contacts::Touch& Contacts::Add(const ColliderProxy& first, const ColliderProxy& second)
@@ -89,15 +96,15 @@ void Contacts::FindOverlaps()
 }
 
 template <class Notice>
-void Contacts::Tell(const Ref<Collider>& collider, const Notice& notice)
+void Contacts::Tell(const Ref<Collider>& collider, Component::Notice kind, const Notice& notice)
 {
     if (!collider || collider->GetObject().IsDoomed())
         return;
     // By index, because a notice may add a component.
     const auto& components = collider->GetObject().GetComponents();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (components[i]->IsActive())
-            notice(*components[i]);
+        if (Component& each = *components[i]; each.IsActive() && (each._deafTo & kind) == 0)
+            notice(each);
     }
 }
 
@@ -106,9 +113,11 @@ void Contacts::NotifyEnded(const Touch& touch)
     for (const int own : {0, 1}) {
         const Ref<Collider>& other = touch.sides[1 - own].collider;
         if (touch.pointCount > 0)
-            Tell(touch.sides[own].collider, [&](Component& each) { each.OnCollisionExit(other.Get()); });
+            Tell(touch.sides[own].collider, Component::CollisionExit,
+                 [&](Component& each) { each.OnCollisionExit(other.Get()); });
         else if (IsLive(other) && IsLive(touch.sides[own].collider))
-            Tell(touch.sides[own].collider, [&](Component& each) { each.OnTriggerExit(*other); });
+            Tell(touch.sides[own].collider, Component::TriggerExit,
+                 [&](Component& each) { each.OnTriggerExit(*other); });
     }
 }
 
@@ -121,11 +130,12 @@ void Contacts::NotifyPresent(const Touch& touch, bool isNew)
         const Side& side = touch.sides[own];
         const Collision collision{*touch.sides[1 - own].collider, std::span(side.points).first(touch.pointCount)};
         if (touch.pointCount > 0 && isNew)
-            Tell(side.collider, [&](Component& each) { each.OnCollisionEnter(collision); });
+            Tell(side.collider, Component::CollisionEnter, [&](Component& each) { each.OnCollisionEnter(collision); });
         else if (touch.pointCount > 0)
-            Tell(side.collider, [&](Component& each) { each.OnCollisionStay(collision); });
+            Tell(side.collider, Component::CollisionStay, [&](Component& each) { each.OnCollisionStay(collision); });
         else if (isNew)
-            Tell(side.collider, [&](Component& each) { each.OnTriggerEnter(collision.other); });
+            Tell(side.collider, Component::TriggerEnter,
+                 [&](Component& each) { each.OnTriggerEnter(collision.other); });
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Physics/Collision.h"
+#include "Engine/Scene/Component.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -24,14 +26,17 @@ private:
         std::array<ContactPoint, MostPoints> points{};
     };
 
+    /// Both colliders' ids and their bodies' jumps, so that a teleport from floor to floor is a new contact.
+    using Key = std::array<int, 4>;
+
     struct Touch {
-        /// Both colliders' ids and their bodies' jumps, so that a teleport from floor to floor is a new contact.
-        std::array<int, 4> key;
+        Key key;
         std::array<Side, 2> sides;
         std::size_t pointCount = 0; ///< None when one is a trigger.
-
-        bool operator<(const Touch& other) const { return key < other.key; }
     };
+
+    /// A touch's key and its place in the list. A touch with its points is large, and so only these are sorted.
+    using Entry = std::pair<Key, std::size_t>;
 
     Touch& Add(const ColliderProxy& first, const ColliderProxy& second);
     void FindCollisions();
@@ -39,10 +44,12 @@ private:
     static void NotifyEnded(const Touch& touch);
     static void NotifyPresent(const Touch& touch, bool isNew);
     template <class Notice>
-    static void Tell(const Ref<Collider>& collider, const Notice& notice);
+    static void Tell(const Ref<Collider>& collider, Component::Notice kind, const Notice& notice);
 
     std::vector<Touch> _present;
     std::vector<Touch> _earlier;
+    std::vector<Entry> _presentOrder; ///< By key.
+    std::vector<Entry> _earlierOrder;
 };
 
 } // namespace Engine
