@@ -54,7 +54,9 @@ Contacts::Touch& Contacts::Add(const ColliderProxy& first, const ColliderProxy& 
 {
     const auto [early, late] = std::minmax(
         {&first, &second}, [](const ColliderProxy* one, const ColliderProxy* other) { return one->id < other->id; });
-    return _present.emplace_back(Touch{{early->id, late->id, early->CountJumps(), late->CountJumps()},
+    // Ids and jumps only count up from zero.
+    const auto pack = [](int high, int low) { return std::uint64_t(high) << 32 | std::uint32_t(low); };
+    return _present.emplace_back(Touch{{pack(early->id, late->id), pack(early->CountJumps(), late->CountJumps())},
                                        {Side{&first.collider}, Side{&second.collider}}});
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -26,8 +27,9 @@ private:
         std::array<ContactPoint, MostPoints> points{};
     };
 
-    /// Both colliders' ids and their bodies' jumps, so that a teleport from floor to floor is a new contact.
-    using Key = std::array<int, 4>;
+    /// Both colliders' ids, the earlier first, then their bodies' jumps, so that a teleport from floor to floor is a
+    /// new contact. Each pair of counts is packed into one number, which orders as the pair does.
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
 
     struct Touch {
         Key key;
