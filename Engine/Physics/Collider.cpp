@@ -33,7 +33,7 @@ Bounds Collider::GetBounds() const
 Solid Collider::GetSolid() const
 {
     Solid solid = GetLocalSolid();
-    const Vec3 scale = glm::abs(GetObject().GetPose().scale);
+    const Vec3 scale = glm::abs(GetObject().GetScale());
     solid.halfSize *= solid.kind == Solid::Kind::Box ? scale : Vec3{scale.x};
     return solid;
 }

@@ -27,6 +27,14 @@ const Pose& Transform::GetPose() const
     return _world;
 }
 
+Vec3 Transform::GetScale() const
+{
+    if (!_stale)
+        return _world.scale;
+    // As the whole pose would have it.
+    return _parent ? _parent->GetScale() * _local.scale : _local.scale;
+}
+
 void Transform::MarkStale()
 {
     if (std::exchange(_stale, true))

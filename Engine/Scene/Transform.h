@@ -25,6 +25,8 @@ public:
     void SetLocalScale(const Vec3& scale) { SetLocalPose({_local.position, _local.rotation, scale}); }
 
     const Pose& GetPose() const;
+    /// The scale in the world alone, which is quicker to work out than the whole pose.
+    Vec3 GetScale() const;
     Vec3 GetPosition() const { return GetPose().position; }
     Quat GetRotation() const { return GetPose().rotation; }
     void SetPosition(const Vec3& position);
