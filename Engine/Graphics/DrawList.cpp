@@ -10,6 +10,7 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit, float tilt)
     _pixelsPerUnit = pixelsPerUnit;
     _tilt = tilt;
     _flats.clear();
+    _wanted.clear();
     _meshes.clear();
     _bones.clear();
 }

@@ -70,6 +70,11 @@ public:
     std::span<Mat4> AddMesh(const Model& model, const Model::Palette& palette, const Color& outlineColor,
                             float outlineWidth);
 
+    /// A picture that is not drawn now but soon will be, as that of a screen about to open: it is made ready, on
+    /// another thread where it can be, so that its first frame does not wait for it.
+    void Want(const Paint& paint) { _wanted.push_back(paint); }
+    const std::vector<Paint>& GetWanted() const { return _wanted; }
+
     /// Puts the flats in painting order.
     void Finish();
     const std::vector<Flat>& GetFlats() const { return _flats; }
@@ -81,6 +86,7 @@ private:
     float _pixelsPerUnit = 1;
     float _tilt = 0;
     std::vector<Flat> _flats;
+    std::vector<Paint> _wanted;
     std::vector<Mesh> _meshes;
     std::vector<Mat4> _bones;
 };

@@ -51,6 +51,9 @@ public:
             Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
         Canvas::DrawAll(_list);
+        // Screens about to open, drawn on another thread meanwhile.
+        for (const Paint& paint : _list.GetWanted())
+            _textures.GetWhenReady(paint);
         DrawListed(Window, _size);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }

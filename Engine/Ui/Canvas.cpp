@@ -10,18 +10,22 @@
 namespace Engine {
 namespace {
 
-/// A graphic's colour also tints those below it, so that a button fades as a whole.
+std::vector<Ref<const Object>> aheadBranches;
+
+/// A graphic's colour also tints those below it, so that a button fades as a whole. A branch drawn ahead is off
+/// above, and what is on within it is what would show.
 void DrawBranch(const Object& object, Brush brush)
 {
     if (const Button* button = object.GetComponent<Button>())
         button->ShowState(brush);
-    if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsActive()) {
+    if (Graphic* graphic = object.GetComponent<Graphic>();
+        graphic && (brush.ahead ? graphic->IsEnabled() : graphic->IsActive())) {
         brush.color = brush.color * graphic->color;
         graphic->Draw(brush);
     }
     for (const auto& child : object.GetChildren()) {
-        if (child->IsActive())
-            DrawBranch(*child, {brush.list, brush.order, brush.frame.OfChild(*child), brush.color});
+        if (brush.ahead ? child->IsActiveSelf() : child->IsActive())
+            DrawBranch(*child, {brush.list, brush.order, brush.frame.OfChild(*child), brush.color, brush.ahead});
     }
 }
 
@@ -45,7 +49,16 @@ void Canvas::DrawAll(DrawList& list)
     list.Begin({{0, 0}, Device::Get().GetScreenSize()}, screen.pose.scale.x);
     for (const Canvas* canvas : All())
         DrawBranch(canvas->GetObject(), {list, canvas->order, screen, White});
+    std::erase_if(aheadBranches, [](const Ref<const Object>& branch) { return !branch || branch->IsActive(); });
+    for (const Ref<const Object>& branch : aheadBranches)
+        DrawBranch(*branch, {list, 0, UiFrame::Of(*branch), White, true});
     list.Finish();
+}
+
+void Canvas::DrawAhead(const Object& branch)
+{
+    if (std::ranges::find(aheadBranches, &branch, &Ref<const Object>::Get) == aheadBranches.end())
+        aheadBranches.emplace_back(&branch);
 }
 
 } // namespace Engine

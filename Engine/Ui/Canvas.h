@@ -16,8 +16,11 @@ public:
     static void Describe(Schema<Canvas>& schema);
 
     static UiFrame GetScreenFrame();
-    /// Fills the list with every active canvas, in pixels.
+    /// Fills the list with every active canvas, in pixels, and wants the pictures of the branches drawn ahead.
     static void DrawAll(DrawList& list);
+    /// Until `branch` is on, the pictures it would show, were it on as it stands, are made ready for it in each
+    /// frame: for a screen to open without waiting for them. It is drawn ahead for as long as it exists and is off.
+    static void DrawAhead(const Object& branch);
 
     int GetOrder() const { return order; }
 

@@ -12,10 +12,14 @@ struct Brush {
     int order;
     UiFrame frame;
     Color color;
+    bool ahead = false; ///< Only its pictures are wanted, to be ready when it shows.
 
     void Fill(const Paint& paint, const Rect& rect, const Rect& uv = {{0, 0}, {1, 1}}) const
     {
-        list.AddRect(order, paint, frame.pose, rect, Premultiply(color), uv);
+        if (ahead)
+            list.Want(paint);
+        else
+            list.AddRect(order, paint, frame.pose, rect, Premultiply(color), uv);
     }
 };
 

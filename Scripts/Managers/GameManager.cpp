@@ -107,6 +107,7 @@ void GameManager::Win()
             if (!self)
                 return;
             LevelManager::Instance->SetUpTemporary();
+            self->levelTransfer->Prepare();
             self->ShowResult(Sfx::Win, PanelName::Win);
         },
         WinScreenDelay);

@@ -2,6 +2,7 @@
 
 #include "Engine/Loading/Schema.h"
 #include "Engine/Timing/Tween.h"
+#include "Engine/Ui/Canvas.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Managers/CameraManager.h"
 #include "Scripts/Managers/CharacterManager.h"
@@ -65,6 +66,8 @@ void ShopPanel::OnCreate()
     UpdateUnlockByCoinsButtonStatus();
     UpdateButtonsVisible();
     _containerPos = container->GetLocalPosition();
+    // Made while the loading screen covers the game.
+    Canvas::DrawAhead(GetObject());
 }
 
 void ShopPanel::OnStart()

@@ -1,6 +1,7 @@
 #include "Scripts/Ui/LevelTransfer.h"
 
 #include "Engine/Timing/Tween.h"
+#include "Engine/Ui/Canvas.h"
 #include "Scripts/Utils/Util.h"
 
 using namespace Engine;
@@ -21,6 +22,12 @@ void LevelTransfer::Describe(Schema<LevelTransfer>& schema)
     schema.Field("showDuration", &LevelTransfer::showDuration).AtLeast(0);
     schema.Field("closeDuration", &LevelTransfer::closeDuration).AtLeast(0);
     schema.Field("var_ResourceLevelId", &LevelTransfer::var_ResourceLevelId).Required();
+}
+
+void LevelTransfer::Prepare()
+{
+    SetBgImage();
+    Canvas::DrawAhead(GetObject());
 }
 
 void LevelTransfer::Play(float idleTime, std::function<void()> loadAction)

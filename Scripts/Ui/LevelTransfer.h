@@ -13,6 +13,8 @@ public:
 
     /// Shows, holds for `idleTime`, runs `loadAction` if there is one, and hides.
     void Play(float idleTime, std::function<void()> loadAction);
+    /// Once the next level is chosen: its map's picture is made ready, so that the cover comes without waiting for it.
+    void Prepare();
 
 private:
     void OnCreate() override { _titleScale = titleImage->GetObject().GetLocalScale(); }

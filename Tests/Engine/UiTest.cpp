@@ -1,5 +1,9 @@
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Loading/AssetLibrary.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Layout.h"
 #include "Tests/Engine/EngineFixture.h"
 
@@ -134,6 +138,44 @@ TEST_F(UiOnASquareScreen, ALayoutHangsItsRectangleOnAPointOfItsParents)
         {"Strip", {540, 28.125f}, {1080, 56.25f}},
         {"Small", {540, 540}, {112.5f, 112.5f}},
     });
+}
+
+TEST_F(Ui, AScreenDrawnAheadWantsThePicturesItWouldShowUntilItIsOn)
+{
+    for (const char* name : {"Art/Frame.svg", "Art/Hidden.svg"})
+        Write(name,
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64"/></svg>)");
+    // Faded out, as a screen is before it opens: its pictures are wanted all the same, but not one switched off.
+    Write("Later", R"(
+name: Later
+dormant: true
+components: [Canvas: {order: 2}]
+children:
+  - {name: Frame, components: [Layout: {size: [400, 400]}, Image: {picture: Art/Frame.svg, color: "#ffffff00"}]}
+  - {name: Hidden, active: false, components: [Image: {picture: Art/Hidden.svg}]}
+)");
+    Object& later = Place("Later");
+    RunFrames(1);
+    const Picture* frame = &AssetLibrary::Get().Load<Picture>("Art/Frame.svg");
+    DrawList list;
+    Canvas::DrawAll(list);
+    const std::size_t shown = list.GetFlats().size();
+    EXPECT_THAT(list.GetWanted(), testing::IsEmpty());
+
+    Canvas::DrawAhead(later);
+    Canvas::DrawAll(list);
+    ASSERT_EQ(list.GetWanted().size(), 1U);
+    const Paint wanted = list.GetWanted().front();
+    EXPECT_EQ(wanted.source, frame);
+    EXPECT_EQ(list.GetFlats().size(), shown) << "drawn ahead is not drawn";
+
+    // The same paint as it is drawn with once on, so that what was made ready is what the screen asks for.
+    later.SetActive(true);
+    later.FindBelow("Frame")->GetComponent<Image>()->color = White;
+    Canvas::DrawAll(list);
+    EXPECT_THAT(list.GetWanted(), testing::IsEmpty());
+    ASSERT_EQ(list.GetFlats().size(), shown + 1);
+    EXPECT_EQ(list.GetFlats().back().paint, wanted);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Engine/Scene/Event.h"
 #include "Engine/Scene/Variable.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Layout.h"
 #include "Engine/Ui/Scrollbar.h"
 #include "Scripts/HeroSkins/HeroSkin.h"
 #include "Scripts/Managers/CharacterManager.h"
@@ -376,6 +378,18 @@ TEST_F(Shop, DraggingThePreviewTurnsTheHero)
     _game->Move(carousel + Vec2{0, 80});
     _game->Release();
     EXPECT_FLOAT_EQ(glm::angle(glm::conjugate(after) * hero.GetRotation()), 0);
+}
+
+TEST_F(Shop, ThePreviewIsDrawnAsSharpAsItIsShownAndNoSharper)
+{
+    OpenShop();
+    const Object& preview = FindObject("SkinShop", "ShopPreview");
+    const UiFrame frame = UiFrame::Of(preview);
+    const Vec2 shown = frame.rect.GetSize() * Vec2{frame.pose.scale};
+    const Ref<RenderTexture>& texture = preview.GetComponent<RawImage>()->texture;
+    ASSERT_TRUE(texture);
+    // Each of its pixels is drawn in every frame, the hero's at several samples: what the image cannot show is waste.
+    EXPECT_EQ(texture->GetSize(), PixelSize{int(std::ceil(std::max(shown.x, shown.y)))});
 }
 
 /// The game at level 5, where a win leads to the skin offer.
