@@ -177,9 +177,10 @@ Arena::Arena(const Room& room, int framesPerSecond, std::uint64_t seed) : _frame
     Start(settings, framesPerSecond);
 }
 
-Arena::Arena(int level, int framesPerSecond, std::uint64_t seed) : _framesPerSecond(framesPerSecond)
+Arena::Arena(int level, int framesPerSecond, std::uint64_t seed, std::optional<int> skin)
+    : _framesPerSecond(framesPerSecond)
 {
-    Driver::Playtest::SaveAtLevel(_headless.DataFolder(), level);
+    Driver::Playtest::SaveAtLevel(_headless.DataFolder(), level, skin);
     Start(_headless.Settings(seed), framesPerSecond);
 }
 

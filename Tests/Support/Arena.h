@@ -51,8 +51,8 @@ struct Room {
 class Arena {
 public:
     Arena(const Room& room, int framesPerSecond, std::uint64_t seed = 1);
-    /// The shipped levels, from a save at `level`.
-    Arena(int level, int framesPerSecond, std::uint64_t seed = 1);
+    /// The shipped levels, from a save at `level`, wearing `skin` when given.
+    Arena(int level, int framesPerSecond, std::uint64_t seed = 1, std::optional<int> skin = {});
 
     Driver::Playtest& GetGame() { return *_game; }
     Characters::Hero& GetHero() const;

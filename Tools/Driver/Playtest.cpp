@@ -25,12 +25,17 @@ const Object& FindScreen(const Object& object)
 
 } // namespace
 
-void Playtest::SaveAtLevel(const std::filesystem::path& dataFolder, int level)
+void Playtest::SaveAtLevel(const std::filesystem::path& dataFolder, int level, std::optional<int> skin)
 {
     SaveStore store(dataFolder);
     GameData data;
     store.Load(Managers::SaveLoad::GameDataKey, data.AsRecord());
     data.CurrentLevelId = level;
+    if (skin) {
+        data.SkinId = *skin;
+        if (std::ranges::find(data.UnlockSkins, *skin) == data.UnlockSkins.end())
+            data.UnlockSkins.push_back(*skin);
+    }
     if (!store.Save(Managers::SaveLoad::GameDataKey, data.AsRecord()))
         throw std::runtime_error("The level could not be set");
 }

@@ -42,8 +42,8 @@ public:
         double worst = 0;
     };
 
-    /// Makes the save in `dataFolder` say that the player is at `level`.
-    static void SaveAtLevel(const std::filesystem::path& dataFolder, int level);
+    /// Makes the save in `dataFolder` say that the player is at `level`, and wears `skin` when given, unlocked.
+    static void SaveAtLevel(const std::filesystem::path& dataFolder, int level, std::optional<int> skin = {});
     /// The numbers of the level files in `contentFolder`'s "Levels", "Level1" onward, in order.
     static std::vector<int> ListLevels(const std::filesystem::path& contentFolder);
     static std::vector<Control> FindControls();

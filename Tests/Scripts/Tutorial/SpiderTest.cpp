@@ -194,21 +194,29 @@ TEST(SpiderSense, ItemsQuiverTenDegreesEachWayUntilTheFirstIsGone)
     arena.RunFor(0.1f, [&] { EXPECT_FLOAT_EQ(ZAngleOf(second), settled); });
 }
 
-TEST(SpiderWeb, TheHeroFlicksHisLineUpFromHisFreeHandAsHePlaysAndLetsItGoAMomentLater)
+TEST(SpiderWeb, TheWatcherFlicksHisLineUpFromHisFreeHandAsHePlaysAndLetsItGoAMomentLater)
 {
-    // In a played level, whose hero is a clone of the level's own: the line is his, and not the original's.
-    Arena arena(3, 60);
-    const auto& web = *arena.GetHero().GetObject().GetComponentBelow<SpiderWeb>();
-    const std::vector<Vec3>& points = web.GetObject().GetComponent<LineRenderer>()->points;
-    const auto world = [&](const Vec3& point) { return web.GetObject().GetPose().ToWorld(point); };
-    ASSERT_FALSE(points.empty()) << "no line as the attempt begins";
-    const Vec3 hand = arena.GetHero().GetHand(PositionType::Right).GetPosition();
-    EXPECT_LT(glm::distance(world(points.front()), hand), 1e-3f);
-    EXPECT_GT(world(points.back()).y, hand.y + 10) << "it goes up out of the room";
+    constexpr int Watcher = 11;
+    for (const int skin : {1, Watcher}) {
+        SCOPED_TRACE(skin);
+        // In a played level, whose hero is a clone of the level's own: the line is his, and not the original's.
+        Arena arena(3, 60, 1, skin);
+        const auto& web = *arena.GetHero().GetObject().GetComponentBelow<SpiderWeb>(Search::IncludeInactive);
+        const std::vector<Vec3>& points = web.GetObject().GetComponent<LineRenderer>()->points;
+        if (skin != Watcher) {
+            EXPECT_TRUE(points.empty()) << "the silk is the watcher's alone";
+            continue;
+        }
+        const auto world = [&](const Vec3& point) { return web.GetObject().GetPose().ToWorld(point); };
+        ASSERT_FALSE(points.empty()) << "no line as the attempt begins";
+        const Vec3 hand = arena.GetHero().GetHand(PositionType::Right).GetPosition();
+        EXPECT_LT(glm::distance(world(points.front()), hand), 1e-3f);
+        EXPECT_GT(world(points.back()).y, hand.y + 10) << "it goes up out of the room";
 
-    arena.RunFor(0.5f);
-    EXPECT_TRUE(points.empty()) << "gone in half a second, while no enemy has died";
-    EXPECT_FALSE(Managers::LevelManager::Instance->currentEnemies.front()->isDead);
+        arena.RunFor(0.5f);
+        EXPECT_TRUE(points.empty()) << "gone in half a second, while no enemy has died";
+        EXPECT_FALSE(Managers::LevelManager::Instance->currentEnemies.front()->isDead);
+    }
 }
 
 TEST(SpiderSense, TheWatchersSparksQuiverOverHisHeadWhileHePlays)
