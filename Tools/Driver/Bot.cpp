@@ -102,25 +102,29 @@ bool IsTutorialCardUp()
     return level && level->GetObject().GetComponentBelow<Panels::TutorialPanel>() != nullptr;
 }
 
+/// Where a hero at `chest`, carried sideways at `speed` units a second by the kick of a throw, stops: as far as the
+/// air lets him go, short of the first wall on the way.
+Vec2 FindDrift(const RoomMap& room, const Vec2& chest, float speed)
+{
+    constexpr float Drag = 1.7f;    // The share of his speed that he loses a second in the air.
+    constexpr float Footing = 0.3f; // Units short of a wall that the kick of a throw carries him.
+    for (float way = speed / Drag; std::abs(way) > Footing; way -= std::copysign(Footing, way)) {
+        if (room.IsClear(chest, chest + Vec2{way, 0}))
+            return chest + Vec2{way - std::copysign(Footing, way), 0};
+    }
+    return chest;
+}
+
 /// The hero is within reach of a blow, or nothing harms him where he is but his fall, or the kick of his throw, will
 /// take him onto spikes, into a beam or within reach of a blow; and the kunai, at `kunai`, is far enough off to get him
 /// clear.
 bool IsFallingIntoDanger(const RoomMap& room, const Vec2& kunai)
 {
-    constexpr float Clear = 1;      // Units.
-    constexpr float Drag = 1.7f;    // The share of his speed that he loses a second in the air.
-    constexpr float Footing = 0.3f; // Units short of a wall that the kick of a throw carries him.
+    constexpr float Clear = 1; // Units.
     const Vec2 chest = GetChest();
     // The kick of his own throw carries him on sideways, perhaps into the reach of a blow.
     const RigidBody* body = GetHero().GetRigidBody();
-    const float drift = body ? body->GetVelocity().x / Drag : 0;
-    Vec2 landing = chest;
-    for (float way = drift; std::abs(way) > Footing; way -= std::copysign(Footing, way)) {
-        if (room.IsClear(chest, chest + Vec2{way, 0})) {
-            landing = chest + Vec2{way - std::copysign(Footing, way), 0};
-            break;
-        }
-    }
+    const Vec2 landing = FindDrift(room, chest, body ? body->GetVelocity().x : 0);
     const bool safe = room.IsSafeLanding(chest, Timing::Now) && room.IsSafeLanding(landing, Timing::Now);
     // Already within reach of a blow, he goes before it lands; a beam's path he leaves by its own clock.
     const char* danger = room.FindDanger(chest);
@@ -229,10 +233,17 @@ void Bot::TakeTurn()
     };
     Flight best = room.FindStraightThrow(chest, isUntried);
     // A bank shot misses more often than a straight throw: not from above the reach of a blow, where a miss drops him,
-    // and off no more than one wall above spikes, where a kunai that missed may come to rest among them.
-    const char* below = room.FindDanger(room.FindRest(chest));
-    if (best.kills.empty() && !(below && std::string_view(below) == "a blow"))
-        best = room.FindBankShot(chest, isUntried);
+    // nor one whose kick carries him over it, and off no more than one wall above spikes, where a kunai that missed may
+    // come to rest among them.
+    const auto isStruckAt = [&](const Vec2& place) {
+        const char* danger = room.FindDanger(room.FindRest(place));
+        return danger && std::string_view(danger) == "a blow";
+    };
+    const auto isWorthBanking = [&](const Vec2& direction) {
+        return isUntried(direction) && !isStruckAt(FindDrift(room, chest, (velocity - Normalized(direction) * Kick).x));
+    };
+    if (best.kills.empty() && !isStruckAt(chest))
+        best = room.FindBankShot(chest, isWorthBanking);
     if (best.bounces > 1 && IsOverSpikes(room, chest))
         best = {};
     if (!best.kills.empty()) {

@@ -108,11 +108,12 @@ TEST(Bot, WinsAfterAnyWaitOnTheHomeScreen)
         PixelSize screen = Headless::PhoneSize;
         int framesPerSecond = 30;
     };
-    // Level 29's girder turns as the player waits: a bank shot that misses drops the hero beside the baton mafia.
+    // Level 29's girder turns as the player waits: a bank shot that misses drops the hero beside the baton mafia, or
+    // its kick carries him off his ledge onto the mafia's.
     // Level 9's Arm Quibbon walks his ledge meanwhile: a bank shot off two walls that misses him leaves the kunai on
     // the spikes.
     for (const Case& test : {Case{35, 1, 0}, Case{35, 2, 10}, Case{35, 3, 20}, Case{29, 1, 15, {500, 1170}},
-                             Case{9, 2, 10, Headless::PhoneSize, 60}, Case{9, 3, 20}}) {
+                             Case{29, 1, 0, {720, 960}, 60}, Case{9, 2, 10, Headless::PhoneSize, 60}, Case{9, 3, 20}}) {
         SCOPED_TRACE(fmt::format("level {}, seed {}, after {} s", test.level, test.seed, test.wait));
         const Headless headless(test.screen);
         Driver::Playtest::SaveAtLevel(headless.DataFolder(), test.level);

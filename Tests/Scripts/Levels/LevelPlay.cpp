@@ -305,6 +305,38 @@ std::vector<Object*> LevelPlay::FindHazards()
     return hazards;
 }
 
+std::optional<Rect> LevelPlay::FindReach(Object& object)
+{
+    std::optional<Rect> reach = FindDrawn(object);
+    if (!reach)
+        return reach;
+    const Vec2 here = object.GetPosition();
+    if (object.GetComponent<Blocks::RotatableBlock>()) {
+        float radius = 0;
+        ForEachDrawnPoint(object, [&](const Vec2& point) { radius = std::max(radius, glm::distance(point, here)); });
+        return Rect::Around(here, Vec2{2 * radius});
+    }
+    if (object.GetComponent<Blocks::MovableBlock>()) {
+        // The waypoints lie beside the block, under the same parent.
+        const Object* waypoints = object.GetParent() ? object.GetParent()->FindChild("Waypoints") : nullptr;
+        const Rect drawn = *reach;
+        for (std::size_t index = 0; waypoints && index < waypoints->GetChildren().size(); ++index) {
+            const Vec2 shift = Vec2{waypoints->GetChildren()[index]->GetPosition()} - here;
+            reach = Grow(reach, {drawn.min + shift, drawn.max + shift});
+        }
+    }
+    if (const auto* laser = object.GetComponent<Blocks::Laser>(); laser && laser->GetStart() != laser->GetEnd()) {
+        // The beam is as wide as its line across it, and ends where it strikes.
+        constexpr float HalfBeam = 0.09f;
+        const Vec2 start = laser->GetStart();
+        const Vec2 end = laser->GetEnd();
+        const Vec2 across = Normalized(Vec2{start.y - end.y, end.x - start.x}) * HalfBeam;
+        for (const Vec2& corner : {start + across, start - across, end + across, end - across})
+            reach = Grow(reach, {corner, corner});
+    }
+    return reach;
+}
+
 std::optional<Rect> LevelPlay::FindBanner()
 {
     Object* ads = World::Get().GetRoot().FindBelow("HouseAds");

@@ -69,6 +69,9 @@ public:
     static std::optional<Engine::Rect> FindDrawn(Engine::Object& object);
     /// The hazards of the level, in its fixed part and in play: whatever kills, blows up, breaks or moves.
     static std::vector<Engine::Object*> FindHazards();
+    /// All that a hazard may be seen to cover, in the world: a turning block's whole circle, a sliding block's path,
+    /// a beam as far as it shines. Other things, where they are drawn.
+    static std::optional<Engine::Rect> FindReach(Engine::Object& object);
     /// Where on the screen, in pixels, a part of a screen is.
     static Engine::Rect FrameOnScreen(const Engine::Object& object);
     /// The banner advertisement, in pixels, while it is shown.

@@ -273,13 +273,13 @@ TEST(ShippedLevels, AtTheStartTheViewShowsWholeAllWhoStandAtAHeightItShows)
     ForEachLevelOnEachScreen(Shapes, [](LevelPlay& play) {
         play.RunFor(Settle);
         const Rect view = Camera::Main()->GetView();
-        for (Object* each : LevelPlay::FindCast()) {
-            const std::optional<Rect> drawn = LevelPlay::FindDrawn(*each);
+        for (Object* each : FindCastAndHazards()) {
+            const std::optional<Rect> drawn = LevelPlay::FindReach(*each);
             // Above the view is the climb, met on the way up.
             if (!drawn || drawn->min.y >= view.max.y)
                 continue;
             EXPECT_TRUE(drawn->min.x >= view.min.x - Slack && drawn->max.x <= view.max.x + Slack)
-                << each->GetName() << " at " << Format(each->GetPosition()) << " is drawn from x = " << drawn->min.x
+                << each->GetName() << " at " << Format(each->GetPosition()) << " reaches from x = " << drawn->min.x
                 << " to " << drawn->max.x << ", and the view shows " << view.min.x << " to " << view.max.x;
         }
     });
