@@ -177,6 +177,18 @@ TEST_F(Physics, AContactPointLiesOnTheOtherCollidersSurface)
     }
 }
 
+TEST_F(Physics, EachLandingIsNoticedThoughTheBodyRestedAndWasLiftedBetween)
+{
+    // Its component hears of landings only: resting and leaving go unheard, and must not deafen it to the next one.
+    Put("Floor", "Floor", {0, 0, 0});
+    Object& ball = Put("Ball", "Ball", {0, 1, 0});
+    RunFrames(90);
+    ASSERT_THAT(EnteredOf(ball), ElementsAre("Floor"));
+    ball.SetPosition({0, 1, 0});
+    RunFrames(90);
+    EXPECT_THAT(EnteredOf(ball), ElementsAre("Floor", "Floor"));
+}
+
 TEST_F(Physics, ALooseBodyIsDrawnBackToThePlaneAndOthersNeverLeaveIt)
 {
     Write("Sliding", "name: Sliding\nlayer: Body\ncomponents: [SphereCollider: {radius: 0.25}, "
