@@ -6,7 +6,6 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
-#include "Engine/Ui/Label.h"
 #include "Engine/Ui/Layout.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Tests/Scripts/Levels/LevelPlay.h"
@@ -285,19 +284,20 @@ TEST(ShippedLevels, AtTheStartTheViewShowsWholeAllWhoStandAtAHeightItShows)
     });
 }
 
-/// The parts of the screens that stay up at the start of a level, by name. The tutorial's pictures point at the hero
-/// and his target on purpose; only its captions count.
+/// The parts of the screens that stay up at the start of a level, by name.
 constexpr std::array HudParts{"Ribbon", "Shop", "Setting", "TapToStart", "EnemyStatus", "Coins", "Health"};
 
-/// The HUD part that a drawn part of the screens belongs to, if any.
+/// The HUD part that a drawn part of the screens belongs to, if any. A tutorial's hints count whole, the hand and its
+/// path among them: they show the move out in the room, beside those it is about. Its video card is a screen of its
+/// own, which the player closes before the attempt.
 std::optional<std::string> FindHudPart(const Object& drawn)
 {
-    const bool caption = drawn.GetComponent<Label>() != nullptr;
-    for (const Object* part = &drawn; part; part = part->GetParent()) {
+    const Object* below = nullptr;
+    for (const Object* part = &drawn; part; below = part, part = part->GetParent()) {
         if (std::ranges::count(HudParts, part->GetName()) > 0)
             return part->GetName();
-        if (part->GetName() == "TutorialLayer" && caption)
-            return "tutorial caption " + drawn.GetName();
+        if (part->GetName() == "TutorialLayer" && below && below->GetName() != "Tutorial")
+            return fmt::format("tutorial's {} ({})", below->GetName(), drawn.GetName());
     }
     return std::nullopt;
 }
@@ -365,6 +365,51 @@ TEST(ShippedLevels, NothingOnTheScreenCoversACharacterOrAHazardAtTheStart)
             play.Begin();
             play.RunFor(Settle);
             ExpectNoneCovered("as the attempt begins");
+        }
+    }
+}
+
+/// The way that the tutorial's dotted path points, in the world as on the screen.
+Vec2 FindHandsWay()
+{
+    // Its picture runs from the dot under the finger to the arrowhead, level before it is turned.
+    constexpr Vec2 Way{1, 0};
+    Object* hand = World::Get().GetScene().FindBelow("Hand");
+    const UiFrame trail = UiFrame::Of(*hand->FindBelow("Trail"));
+    return Normalized(Vec2{trail.pose.rotation * Vec3{Way, 0}});
+}
+
+TEST(ShippedLevels, TheTutorialsHandShowsAThrowThatWorksOverNoBlockOfTheRoom)
+{
+    // What a throw along the path does: the first tutorial's takes the enemy, the second's goes up the gap.
+    const std::array<std::pair<int, std::function<bool()>>, 2> lessons{{
+        {1, [] { return Managers::LevelManager::Instance->currentEnemies.front()->isDead; }},
+        {2, [] { return World::Get().GetScene().FindBelow("Tap")->IsActive(); }},
+    }};
+    for (const auto& [level, works] : lessons) {
+        for (const Screen& screen : Shapes) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
+            LevelPlay play(level, screen.size);
+            play.ReachHome();
+            play.Begin();
+            play.RunFor(Settle);
+            ASSERT_TRUE(World::Get().GetScene().FindBelow("Hand")->IsActive());
+            for (const auto& [part, picture] : FindHudPictures()) {
+                // Its words lie low over the floor, as the HUD does.
+                if (part != "tutorial's Hand (Finger)" && part != "tutorial's Hand (Trail)")
+                    continue;
+                for (const Managers::RoomWalls::Wall& wall : play.GetRoom().GetWalls()) {
+                    const Rect block{Camera::Main()->WorldToScreen(wall.box.min),
+                                     Camera::Main()->WorldToScreen(wall.box.max)};
+                    const Vec2 covered = glm::min(block.max, picture.max) - glm::max(block.min, picture.min);
+                    EXPECT_FALSE(covered.x > CoveredPixels && covered.y > CoveredPixels)
+                        << "the " << part << " lies over " << wall.object->GetName() << " by " << covered.x << " by "
+                        << covered.y << " px";
+                }
+            }
+            const Vec2 way = FindHandsWay();
+            play.Throw(way);
+            EXPECT_TRUE(play.RunUntil(works, 3)) << "after a throw along " << Format(way);
         }
     }
 }
