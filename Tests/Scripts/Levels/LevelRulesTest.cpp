@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace Engine;
 using Testing::LevelPlay;
 
@@ -24,8 +26,9 @@ constexpr int RandomThrows = 40;
 constexpr int RestingThrows = 6;
 constexpr double Settle = 1.5; ///< Seconds for a teleport's landing and the camera's blend.
 constexpr float FarAway = 1000;
-constexpr float Slack = 0.02f;     ///< World units by which a drawing may pass the edge of the view.
-constexpr float CoveredPixels = 2; ///< Of a drawing, under a picture of the screens, both ways.
+constexpr float Slack = 0.02f;       ///< World units by which a drawing may pass the edge of the view.
+constexpr float CoveredPixels = 2;   ///< Of a drawing, under a picture of the screens, both ways.
+constexpr float Unseen = 1.0f / 255; ///< Of a picture's opacity.
 
 struct Screen {
     const char* name;
@@ -317,6 +320,9 @@ std::vector<std::pair<std::string, Rect>> FindHudPictures()
     Canvas::DrawAll(list);
     std::vector<std::pair<std::string, Rect>> pictures;
     for (const DrawList::Flat& flat : list.GetFlats()) {
+        // Faded out, it hides nothing.
+        if (std::ranges::all_of(flat.quad, [](const DrawList::Vertex& corner) { return corner.color.a < Unseen; }))
+            continue;
         Rect rect{flat.quad[0].position, flat.quad[0].position};
         for (const DrawList::Vertex& corner : flat.quad)
             rect = Union(rect, {corner.position, corner.position});
@@ -367,6 +373,40 @@ TEST(ShippedLevels, NothingOnTheScreenCoversACharacterOrAHazardAtTheStart)
             ExpectNoneCovered("as the attempt begins");
         }
     }
+}
+
+TEST(ShippedLevels, WhileTheCameraFollowsTheKunaiUpTheLowControlsGiveWayToTheHero)
+{
+    constexpr double Fading = 0.25; ///< Seconds of real time that a control may still show over him as it goes.
+    int passes = 0;                 ///< Times that he came under a control.
+    ForEachLevelOnEachScreen(Screens, [&](LevelPlay& play) {
+        play.RunFor(Settle);
+        std::map<std::string, double> over;
+        const auto watch = [&] {
+            if (LevelPlay::IsOver())
+                return;
+            const Rect drawn = *LevelPlay::FindDrawn(LevelPlay::GetHero().GetObject());
+            const Rect body{Camera::Main()->WorldToScreen(drawn.min), Camera::Main()->WorldToScreen(drawn.max)};
+            std::map<std::string, double> now;
+            for (const auto& [part, picture] : FindHudPictures()) {
+                const Vec2 covered = glm::min(body.max, picture.max) - glm::max(body.min, picture.min);
+                if (covered.x > CoveredPixels && covered.y > CoveredPixels)
+                    now[part] = (over.contains(part) ? over.at(part) : 0) + Clock::Get().GetRealDeltaTime();
+            }
+            for (const auto& [part, seconds] : now) {
+                const double before = over.contains(part) ? over.at(part) : 0;
+                EXPECT_FALSE(seconds > Fading && before <= Fading)
+                    << "the " << part << " lies over the hero, whose feet are at " << body.min.y
+                    << " px, with the kunai at " << Format(LevelPlay::GetKunai());
+                passes += over.contains(part) ? 0 : 1;
+            }
+            over = now;
+        };
+        Testing::RandomPlayer player(play, 1);
+        for (int throws = 0; throws < RestingThrows && LevelPlay::IsPlaying(); ++throws)
+            player.Move(watch);
+    });
+    EXPECT_GT(passes, 0) << "no climb took the hero under the controls";
 }
 
 /// The way that the tutorial's dotted path points, in the world as on the screen.
