@@ -419,7 +419,7 @@ Vec2 FindHandsWay()
     return Normalized(Vec2{trail.pose.rotation * Vec3{Way, 0}});
 }
 
-TEST(ShippedLevels, TheTutorialsHandShowsAThrowThatWorksOverNoBlockOfTheRoom)
+TEST(ShippedLevels, TheTutorialsHandShowsAThrowThatWorksOverNoBlockOfTheRoomAndWhatFollowsCoversNoOne)
 {
     // What a throw along the path does: the first tutorial's takes the enemy, the second's goes up the gap.
     const std::array<std::pair<int, std::function<bool()>>, 2> lessons{{
@@ -450,6 +450,12 @@ TEST(ShippedLevels, TheTutorialsHandShowsAThrowThatWorksOverNoBlockOfTheRoom)
             const Vec2 way = FindHandsWay();
             play.Throw(way);
             EXPECT_TRUE(play.RunUntil(works, 3)) << "after a throw along " << Format(way);
+            // Time all but stops for the tap, with the camera on the kunai.
+            for (const double wait : {0.0, 0.3}) {
+                play.RunFor(wait);
+                if (LevelPlay::IsPlaying())
+                    ExpectNoneCovered(fmt::format("{} s after the throw's first hint", wait));
+            }
         }
     }
 }
