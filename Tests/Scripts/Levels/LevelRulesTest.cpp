@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <typeinfo>
 
 using namespace Engine;
 using Testing::LevelPlay;
@@ -312,7 +313,8 @@ std::vector<std::pair<std::string, Rect>> FindHudPictures()
     std::vector<std::pair<const Object*, Rect>> frames;
     for (const Canvas* canvas : Canvas::All()) {
         for (const Ref<Graphic>& graphic : canvas->GetObject().GetComponentsBelow<Graphic>()) {
-            if (graphic->IsEnabled())
+            // A bare graphic draws nothing of its own, and only tints those below it.
+            if (graphic->IsEnabled() && typeid(*graphic) != typeid(Graphic))
                 frames.emplace_back(&graphic->GetObject(), LevelPlay::FrameOnScreen(graphic->GetObject()));
         }
     }
@@ -371,6 +373,33 @@ TEST(ShippedLevels, NothingOnTheScreenCoversACharacterOrAHazardAtTheStart)
             play.Begin();
             play.RunFor(Settle);
             ExpectNoneCovered("as the attempt begins");
+        }
+    }
+}
+
+TEST(ShippedLevels, TheControlsAtTheStartLieClearOfEachOther)
+{
+    // The room plays no part in it: one level of each kind, with and without the strip.
+    for (const int level : {3, 6}) {
+        for (const Screen& screen : Shapes) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
+            LevelPlay play(level, screen.size);
+            play.ReachHome();
+            for (const bool begun : {false, true}) {
+                if (begun)
+                    play.Begin();
+                play.RunFor(Settle);
+                const char* const when = begun ? "as the attempt begins" : "on the home screen";
+                const auto pictures = FindHudPictures();
+                for (const auto& [part, picture] : pictures) {
+                    for (const auto& [other, its] : pictures) {
+                        const Vec2 covered = glm::min(its.max, picture.max) - glm::max(its.min, picture.min);
+                        EXPECT_FALSE(part < other && covered.x > CoveredPixels && covered.y > CoveredPixels)
+                            << when << ": the " << part << " and the " << other << " overlap by " << covered.x << " by "
+                            << covered.y << " px";
+                    }
+                }
+            }
         }
     }
 }
