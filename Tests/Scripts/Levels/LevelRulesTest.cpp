@@ -314,7 +314,8 @@ std::vector<std::pair<std::string, Rect>> FindHudPictures()
     for (const Canvas* canvas : Canvas::All()) {
         for (const Ref<Graphic>& graphic : canvas->GetObject().GetComponentsBelow<Graphic>()) {
             // A bare graphic draws nothing of its own, and only tints those below it.
-            if (graphic->IsEnabled() && typeid(*graphic) != typeid(Graphic))
+            const Graphic& drawn = *graphic;
+            if (drawn.IsEnabled() && typeid(drawn) != typeid(Graphic))
                 frames.emplace_back(&graphic->GetObject(), LevelPlay::FrameOnScreen(graphic->GetObject()));
         }
     }
