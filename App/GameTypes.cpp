@@ -82,11 +82,13 @@
 #include "Scripts/Ui/Combo.h"
 #include "Scripts/Ui/EnemyCount.h"
 #include "Scripts/Ui/EnemyStatus.h"
+#include "Scripts/Ui/GiveWay.h"
 #include "Scripts/Ui/Settings/SettingSwitch.h"
 #include "Scripts/Ui/Settings/StarButton.h"
 #include "Scripts/Ui/Shop/ImageHeroPreview.h"
 #include "Scripts/Ui/Shop/ShopItem.h"
 #include "Scripts/Ui/Shop/SwipeMenu.h"
+#include "Scripts/Ui/WorldPin.h"
 #include "Scripts/Weapons/EnemyWeapons/Bazooka.h"
 #include "Scripts/Weapons/EnemyWeapons/Bomb.h"
 #include "Scripts/Weapons/EnemyWeapons/Boss/BossFatManMissile.h"
@@ -134,7 +136,7 @@ void AddGameTypes(Engine::TypeRegistry& types)
     types.AddAll<Panels::InGamePanel, Panels::WinPanel, Panels::LosePanel>();
     types.AddAll<Panels::RateUsPanel, Panels::SettingPanel, Ui::StarButton, Ui::SettingSwitch>();
     types.AddAll<Panels::ShopPanel, Panels::SkinAlertPanel, Ui::ImageHeroPreview, Ui::ShopItem, Ui::SwipeMenu>();
-    types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus>();
+    types.AddAll<Ui::AdsSpinner, Ui::CoinText, Ui::Combo, Ui::EnemyCount, Ui::EnemyStatus, Ui::GiveWay, Ui::WorldPin>();
     types.AddAll<EnemyProperties::Boss, Weapons::ShockWave, Ui::Boss::BossHp, Ui::Boss::BossHpItem,
                  Ui::Boss::CountDownDial, Ui::AspectRatio, Ui::Aura>();
     types.AddAll<AdSettings, MediationAdsManager>();

@@ -10,6 +10,12 @@ namespace {
 constexpr float OutlineUnit = 0.022f;
 constexpr float LongestReach = 1.5f; ///< Of any shape from its bone.
 
+/// Where a bone carries the model's vertices; zero for one that is missing.
+Mat4 ToMatrix(const Ref<Object>& bone)
+{
+    return bone ? bone->GetPose().ToMatrix() : Mat4{0};
+}
+
 } // namespace
 
 void Outline::Describe(Schema<Outline>& schema)
@@ -50,8 +56,16 @@ void MeshRenderer::Draw(DrawList& list) const
     const bool isOutlined = _outline && _outline->IsActive();
     const std::span<Mat4> matrices = list.AddMesh(*model, _palette, isOutlined ? _outline->color : Black,
                                                   isOutlined ? _outline->width * OutlineUnit : 0);
-    std::ranges::transform(_bones, matrices.begin(),
-                           [](const Ref<Object>& bone) { return bone ? bone->GetPose().ToMatrix() : Mat4{0}; });
+    std::ranges::transform(_bones, matrices.begin(), ToMatrix);
+}
+
+std::optional<Rect> MeshRenderer::FindReach(float tilt) const
+{
+    std::array<Mat4, Model::MostBones> matrices{};
+    std::ranges::transform(_bones, matrices.begin(), ToMatrix);
+    const bool isOutlined = _outline && _outline->IsActive();
+    return model->FindReach(std::span(matrices).first(_bones.size()), isOutlined ? _outline->width * OutlineUnit : 0,
+                            tilt);
 }
 
 void MeshRenderer::OnCreate()

@@ -27,6 +27,8 @@ public:
     void SetMaterial(Material* newMaterial);
 
     void Draw(DrawList& list) const override;
+    /// Where its model reaches in the world now, as a camera with that tilt shows it.
+    std::optional<Rect> FindReach(float tilt) const;
 
 private:
     void OnCreate() override;

@@ -80,6 +80,26 @@ void Model::Describe(Schema<Model>& schema)
     schema.AfterLoad(&Model::Build);
 }
 
+std::optional<Rect> Model::FindReach(std::span<const Mat4> bones, float outlineWidth, float tilt) const
+{
+    std::optional<Rect> reach;
+    for (std::size_t bone = 0; bone < bones.size() && bone < _boneBounds.size(); ++bone) {
+        const Bounds& box = _boneBounds[bone];
+        // A bone that is missing folds its vertices into a point that draws nothing.
+        if (box.min.x > box.max.x || bones[bone][3][3] == 0)
+            continue;
+        const Vec3 low = box.min - outlineWidth;
+        const Vec3 high = box.max + outlineWidth;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+            const Vec3 world{bones[bone] * Vec4{local, 1}};
+            const Vec2 shown{world.x, world.y + world.z * tilt};
+            reach = reach ? Rect{glm::min(reach->min, shown), glm::max(reach->max, shown)} : Rect{shown, shown};
+        }
+    }
+    return reach;
+}
+
 Model::Palette Model::GetPalette(const Material* material) const
 {
     Palette palette;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <span>
 
 namespace Engine {
 
@@ -42,6 +44,9 @@ public:
     /// Of the vertices on each bone, in the bone's space, before the outline swells them; a bone without any has a
     /// box whose least corner lies past its greatest.
     const std::vector<Bounds>& GetBoneBounds() const { return _boneBounds; }
+    /// What its vertices can reach in the world, outline and all, when `bones` carry them, as a camera with that tilt
+    /// shows the world: the boxes of its bones. A bone whose matrix is zero is missing. None when nothing would show.
+    std::optional<Rect> FindReach(std::span<const Mat4> bones, float outlineWidth, float tilt) const;
 
 private:
     void Build();

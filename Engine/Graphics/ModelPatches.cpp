@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -19,31 +18,13 @@ PixelRect Join(const PixelRect& one, const PixelRect& other)
 /// The pixels that the mesh's bones can carry its vertices to, as the toon shader places them.
 PixelRect FindReach(const DrawList& list, const DrawList::Mesh& mesh, PixelSize screen)
 {
+    const std::optional<Rect> reach = mesh.model->FindReach(list.GetBones(mesh), mesh.outlineWidth, list.GetTilt());
+    if (!reach)
+        return {};
     const Rect& view = list.GetView();
     const Vec2 pixelsPerUnit = Vec2{screen} / view.GetSize();
-    Vec2 least{std::numeric_limits<float>::max()};
-    Vec2 most{-std::numeric_limits<float>::max()};
-    const std::span<const Mat4> bones = list.GetBones(mesh);
-    const std::vector<Bounds>& boxes = mesh.model->GetBoneBounds();
-    for (std::size_t bone = 0; bone < bones.size(); ++bone) {
-        const Bounds& box = boxes[bone];
-        // A bone that is missing has no matrix, and folds its vertices into a point that draws nothing.
-        if (box.min.x > box.max.x || bones[bone][3][3] == 0)
-            continue;
-        const Vec3 low = box.min - mesh.outlineWidth;
-        const Vec3 high = box.max + mesh.outlineWidth;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
-            Vec3 world{bones[bone] * Vec4{local, 1}};
-            world.y += world.z * list.GetTilt();
-            least = glm::min(least, Vec2{world});
-            most = glm::max(most, Vec2{world});
-        }
-    }
-    if (least.x > most.x)
-        return {};
-    const Vec2 low = glm::floor((least - view.min) * pixelsPerUnit) - float(Margin);
-    const Vec2 high = glm::ceil((most - view.min) * pixelsPerUnit) + float(Margin);
+    const Vec2 low = glm::floor((reach->min - view.min) * pixelsPerUnit) - float(Margin);
+    const Vec2 high = glm::ceil((reach->max - view.min) * pixelsPerUnit) + float(Margin);
     // Far outside, a float would not fit an int.
     const Vec2 limit{screen};
     return {PixelSize{glm::clamp(low, Vec2{0}, limit)}, PixelSize{glm::clamp(high, Vec2{0}, limit)}};

@@ -6,13 +6,15 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
-#include "Engine/Ui/Label.h"
 #include "Engine/Ui/Layout.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Tests/Scripts/Levels/LevelPlay.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <typeinfo>
 
 using namespace Engine;
 using Testing::LevelPlay;
@@ -25,8 +27,9 @@ constexpr int RandomThrows = 40;
 constexpr int RestingThrows = 6;
 constexpr double Settle = 1.5; ///< Seconds for a teleport's landing and the camera's blend.
 constexpr float FarAway = 1000;
-constexpr float Slack = 0.02f;     ///< World units by which a drawing may pass the edge of the view.
-constexpr float CoveredPixels = 2; ///< Of a drawing, under a picture of the screens, both ways.
+constexpr float Slack = 0.02f;       ///< World units by which a drawing may pass the edge of the view.
+constexpr float CoveredPixels = 2;   ///< Of a drawing, under a picture of the screens, both ways.
+constexpr float Unseen = 1.0f / 255; ///< Of a picture's opacity.
 
 struct Screen {
     const char* name;
@@ -285,19 +288,20 @@ TEST(ShippedLevels, AtTheStartTheViewShowsWholeAllWhoStandAtAHeightItShows)
     });
 }
 
-/// The parts of the screens that stay up at the start of a level, by name. The tutorial's pictures point at the hero
-/// and his target on purpose; only its captions count.
+/// The parts of the screens that stay up at the start of a level, by name.
 constexpr std::array HudParts{"Ribbon", "Shop", "Setting", "TapToStart", "EnemyStatus", "Coins", "Health"};
 
-/// The HUD part that a drawn part of the screens belongs to, if any.
+/// The HUD part that a drawn part of the screens belongs to, if any. A tutorial's hints count whole, the hand and its
+/// path among them: they show the move out in the room, beside those it is about. Its video card is a screen of its
+/// own, which the player closes before the attempt.
 std::optional<std::string> FindHudPart(const Object& drawn)
 {
-    const bool caption = drawn.GetComponent<Label>() != nullptr;
-    for (const Object* part = &drawn; part; part = part->GetParent()) {
+    const Object* below = nullptr;
+    for (const Object* part = &drawn; part; below = part, part = part->GetParent()) {
         if (std::ranges::count(HudParts, part->GetName()) > 0)
             return part->GetName();
-        if (part->GetName() == "TutorialLayer" && caption)
-            return "tutorial caption " + drawn.GetName();
+        if (part->GetName() == "TutorialLayer" && below && below->GetName() != "Tutorial")
+            return fmt::format("tutorial's {} ({})", below->GetName(), drawn.GetName());
     }
     return std::nullopt;
 }
@@ -309,7 +313,9 @@ std::vector<std::pair<std::string, Rect>> FindHudPictures()
     std::vector<std::pair<const Object*, Rect>> frames;
     for (const Canvas* canvas : Canvas::All()) {
         for (const Ref<Graphic>& graphic : canvas->GetObject().GetComponentsBelow<Graphic>()) {
-            if (graphic->IsEnabled())
+            // A bare graphic draws nothing of its own, and only tints those below it.
+            const Graphic& drawn = *graphic;
+            if (drawn.IsEnabled() && typeid(drawn) != typeid(Graphic))
                 frames.emplace_back(&graphic->GetObject(), LevelPlay::FrameOnScreen(graphic->GetObject()));
         }
     }
@@ -317,6 +323,9 @@ std::vector<std::pair<std::string, Rect>> FindHudPictures()
     Canvas::DrawAll(list);
     std::vector<std::pair<std::string, Rect>> pictures;
     for (const DrawList::Flat& flat : list.GetFlats()) {
+        // Faded out, it hides nothing.
+        if (std::ranges::all_of(flat.quad, [](const DrawList::Vertex& corner) { return corner.color.a < Unseen; }))
+            continue;
         Rect rect{flat.quad[0].position, flat.quad[0].position};
         for (const DrawList::Vertex& corner : flat.quad)
             rect = Union(rect, {corner.position, corner.position});
@@ -365,6 +374,118 @@ TEST(ShippedLevels, NothingOnTheScreenCoversACharacterOrAHazardAtTheStart)
             play.Begin();
             play.RunFor(Settle);
             ExpectNoneCovered("as the attempt begins");
+        }
+    }
+}
+
+TEST(ShippedLevels, TheControlsAtTheStartLieClearOfEachOther)
+{
+    // The room plays no part in it: one level of each kind, with and without the strip.
+    for (const int level : {3, 6}) {
+        for (const Screen& screen : Shapes) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
+            LevelPlay play(level, screen.size);
+            play.ReachHome();
+            for (const bool begun : {false, true}) {
+                if (begun)
+                    play.Begin();
+                play.RunFor(Settle);
+                const char* const when = begun ? "as the attempt begins" : "on the home screen";
+                const auto pictures = FindHudPictures();
+                for (const auto& [part, picture] : pictures) {
+                    for (const auto& [other, its] : pictures) {
+                        const Vec2 covered = glm::min(its.max, picture.max) - glm::max(its.min, picture.min);
+                        EXPECT_FALSE(part < other && covered.x > CoveredPixels && covered.y > CoveredPixels)
+                            << when << ": the " << part << " and the " << other << " overlap by " << covered.x << " by "
+                            << covered.y << " px";
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ShippedLevels, WhileTheCameraFollowsTheKunaiUpTheLowControlsGiveWayToTheHero)
+{
+    constexpr double Fading = 0.25; ///< Seconds of real time that a control may still show over him as it goes.
+    int passes = 0;                 ///< Times that he came under a control.
+    ForEachLevelOnEachScreen(Screens, [&](LevelPlay& play) {
+        play.RunFor(Settle);
+        std::map<std::string, double> over;
+        const auto watch = [&] {
+            if (LevelPlay::IsOver())
+                return;
+            const Rect drawn = *LevelPlay::FindDrawn(LevelPlay::GetHero().GetObject());
+            const Rect body{Camera::Main()->WorldToScreen(drawn.min), Camera::Main()->WorldToScreen(drawn.max)};
+            std::map<std::string, double> now;
+            for (const auto& [part, picture] : FindHudPictures()) {
+                const Vec2 covered = glm::min(body.max, picture.max) - glm::max(body.min, picture.min);
+                if (covered.x > CoveredPixels && covered.y > CoveredPixels)
+                    now[part] = (over.contains(part) ? over.at(part) : 0) + Clock::Get().GetRealDeltaTime();
+            }
+            for (const auto& [part, seconds] : now) {
+                const double before = over.contains(part) ? over.at(part) : 0;
+                EXPECT_FALSE(seconds > Fading && before <= Fading)
+                    << "the " << part << " lies over the hero, whose feet are at " << body.min.y
+                    << " px, with the kunai at " << Format(LevelPlay::GetKunai());
+                passes += over.contains(part) ? 0 : 1;
+            }
+            over = now;
+        };
+        Testing::RandomPlayer player(play, 1);
+        for (int throws = 0; throws < RestingThrows && LevelPlay::IsPlaying(); ++throws)
+            player.Move(watch);
+    });
+    EXPECT_GT(passes, 0) << "no climb took the hero under the controls";
+}
+
+/// The way that the tutorial's dotted path points, in the world as on the screen.
+Vec2 FindHandsWay()
+{
+    // Its picture runs from the dot under the finger to the arrowhead, level before it is turned.
+    constexpr Vec2 Way{1, 0};
+    Object* hand = World::Get().GetScene().FindBelow("Hand");
+    const UiFrame trail = UiFrame::Of(*hand->FindBelow("Trail"));
+    return Normalized(Vec2{trail.pose.rotation * Vec3{Way, 0}});
+}
+
+TEST(ShippedLevels, TheTutorialsHandShowsAThrowThatWorksOverNoBlockOfTheRoomAndWhatFollowsCoversNoOne)
+{
+    // What a throw along the path does: the first tutorial's takes the enemy, the second's goes up the gap.
+    const std::array<std::pair<int, std::function<bool()>>, 2> lessons{{
+        {1, [] { return Managers::LevelManager::Instance->currentEnemies.front()->isDead; }},
+        {2, [] { return World::Get().GetScene().FindBelow("Tap")->IsActive(); }},
+    }};
+    for (const auto& [level, works] : lessons) {
+        for (const Screen& screen : Shapes) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
+            LevelPlay play(level, screen.size);
+            play.ReachHome();
+            play.Begin();
+            play.RunFor(Settle);
+            ASSERT_TRUE(World::Get().GetScene().FindBelow("Hand")->IsActive());
+            for (const auto& [part, picture] : FindHudPictures()) {
+                // Its words lie low over the floor, as the HUD does.
+                if (part != "tutorial's Hand (Finger)" && part != "tutorial's Hand (Trail)")
+                    continue;
+                for (const Managers::RoomWalls::Wall& wall : play.GetRoom().GetWalls()) {
+                    const Rect block{Camera::Main()->WorldToScreen(wall.box.min),
+                                     Camera::Main()->WorldToScreen(wall.box.max)};
+                    const Vec2 covered = glm::min(block.max, picture.max) - glm::max(block.min, picture.min);
+                    EXPECT_FALSE(covered.x > CoveredPixels && covered.y > CoveredPixels)
+                        << "the " << part << " lies over " << wall.object->GetName() << " by " << covered.x << " by "
+                        << covered.y << " px";
+                }
+            }
+            const Vec2 way = FindHandsWay();
+            play.Throw(way);
+            EXPECT_TRUE(play.RunUntil(works, 3)) << "after a throw along " << Format(way);
+            // Time all but stops for the tap, with the camera on the kunai.
+            for (const double wait : {0.0, 0.3}) {
+                play.RunFor(wait);
+                if (LevelPlay::IsPlaying())
+                    ExpectNoneCovered(fmt::format("{} s after the throw's first hint", wait));
+            }
         }
     }
 }

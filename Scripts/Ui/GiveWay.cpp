@@ -1,0 +1,81 @@
+#include "Scripts/Ui/GiveWay.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Loading/Schema.h"
+#include "Scripts/Managers/LevelManager.h"
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace Ui {
+namespace {
+
+/// Its rectangle on the screen, in pixels, grown to take in those of its parts that show.
+void GrowByFrames(const Object& object, const UiFrame& frame, std::optional<Rect>& rect)
+{
+    for (const Vec2 corner : {frame.rect.min, frame.rect.max, Vec2{frame.rect.min.x, frame.rect.max.y},
+                              Vec2{frame.rect.max.x, frame.rect.min.y}}) {
+        const Vec2 pixel{frame.pose.ToWorld(Vec3{corner, 0})};
+        rect = rect ? Rect{glm::min(rect->min, pixel), glm::max(rect->max, pixel)} : Rect{pixel, pixel};
+    }
+    for (const auto& child : object.GetChildren()) {
+        if (child->IsActive())
+            GrowByFrames(*child, frame.OfChild(*child), rect);
+    }
+}
+
+} // namespace
+
+void GiveWay::Describe(Schema<GiveWay>& schema)
+{
+    schema.Field("fadeTime", &GiveWay::fadeTime).AtLeast(0);
+}
+
+bool GiveWay::IsOverHero() const
+{
+    const Camera* camera = Camera::Main();
+    if (!camera || !_hero || !_hero->GetObject().IsActive())
+        return false;
+    std::optional<Rect> control;
+    GrowByFrames(GetObject(), UiFrame::Of(GetObject()), control);
+    return std::ranges::any_of(_models, [&](const Ref<MeshRenderer>& model) {
+        if (!model || !model->IsActive())
+            return false;
+        const std::optional<Rect> reach = model->FindReach(camera->GetTilt());
+        return reach && control->Overlaps({camera->WorldToScreen(reach->min), camera->WorldToScreen(reach->max)});
+    });
+}
+
+void GiveWay::OnEnable()
+{
+    _graphic = GetObject().GetComponent<Graphic>();
+    FindHero();
+    if (_graphic)
+        _graphic->color.a = IsOverHero() ? 0.0f : 1.0f;
+}
+
+void GiveWay::OnLateUpdate()
+{
+    if (!_graphic)
+        return;
+    if (const Managers::LevelManager* levels = Managers::LevelManager::Instance.Get();
+        levels && levels->currentHero.Get() != _hero.Get())
+        FindHero();
+    const float goal = IsOverHero() ? 0.0f : 1.0f;
+    const float step = fadeTime > 0 ? Clock::Get().GetRealDeltaTime() / fadeTime : 1.0f;
+    float& alpha = _graphic->color.a;
+    alpha = alpha < goal ? std::min(goal, alpha + step) : std::max(goal, alpha - step);
+}
+
+void GiveWay::FindHero()
+{
+    const Managers::LevelManager* levels = Managers::LevelManager::Instance.Get();
+    _hero = levels ? levels->currentHero : nullptr;
+    _models.clear();
+    if (_hero)
+        _models = _hero->GetObject().GetComponentsBelow<MeshRenderer>(Search::IncludeInactive);
+}
+
+} // namespace Ui

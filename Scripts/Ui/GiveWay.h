@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Ui/Graphic.h"
+#include "Scripts/Characters/Hero.h"
+
+#include <vector>
+
+namespace Ui {
+
+/// A control low on the screen that fades away while the hero is drawn under it, and comes back once he is clear:
+/// the camera follows the kunai up the room and may take the hero down to where the controls are. Its graphic, which
+/// tints those below it, fades the control whole.
+class GiveWay final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<GiveWay>& schema);
+
+    /// The hero is drawn under the control, or under one of its parts.
+    bool IsOverHero() const;
+
+private:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    /// The hero of the attempt, and his models, when they have changed.
+    void FindHero();
+
+    float fadeTime = 0.15f; ///< Seconds of real time, since aiming slows the game.
+
+    Engine::Ref<Engine::Graphic> _graphic;
+    Engine::Ref<Characters::Hero> _hero;
+    std::vector<Engine::Ref<Engine::MeshRenderer>> _models;
+};
+
+} // namespace Ui
