@@ -1,7 +1,6 @@
 #include "Scripts/Panels/LosePanel.h"
 
 #include "Engine/Timing/Tween.h"
-#include "Engine/Ui/Canvas.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/OldMonet/AdsUtility.h"
 #include "Scripts/Utils/Util.h"
@@ -81,8 +80,6 @@ void LosePanel::OnCreate()
     retryButton->onClick.Add(*this, [this] { Retry(); });
     noThanksButton->onClick.Add(*this, [this] { Retry(); });
     reviveButton->onClick.Add(*this, [this] { Revive(); });
-    // Made while the loading screen covers the game.
-    Canvas::DrawAhead(GetObject());
 }
 
 void LosePanel::CheckNoThanksText() const

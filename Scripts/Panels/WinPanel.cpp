@@ -1,7 +1,6 @@
 #include "Scripts/Panels/WinPanel.h"
 
 #include "Engine/Timing/Tween.h"
-#include "Engine/Ui/Canvas.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/SoundManager.h"
@@ -118,8 +117,6 @@ void WinPanel::OnCreate()
     adsSpinner = GetObject().GetComponentBelow<Ui::AdsSpinner>(Search::IncludeInactive);
     closeButton->onClick.Add(*this, [this] { EarnDefaultCoins(); });
     earnRewardButton->onClick.Add(*this, [this] { EarnRewardByAds(); });
-    // Made while the loading screen covers the game, so that the first win pops in without waiting for them.
-    Canvas::DrawAhead(GetObject());
 }
 
 void WinPanel::CheckSpinner() const
