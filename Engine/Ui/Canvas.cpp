@@ -68,6 +68,8 @@ void Canvas::DrawAll(DrawList& list)
 
 void Canvas::DrawAhead(const Object& branch)
 {
+    // A game that is never drawn, as in a test, would keep every screen it ever asked for.
+    std::erase_if(aheadBranches, [](const Ahead& ahead) { return !ahead.branch; });
     const auto found = std::ranges::find_if(aheadBranches, [&](const Ahead& ahead) { return ahead.branch == &branch; });
     if (found == aheadBranches.end())
         aheadBranches.push_back({&branch});
