@@ -36,6 +36,9 @@ echo "== benchmarks, the busiest level, allocations and slow frames"
 # The benchmarks' colours can end on the line where the rows begin.
 sed 's/\x1b\[[0-9;]*m//g' "$scratch/bench.out" | grep '^ROW' >>"$rows" || { cat "$scratch/bench.log" >&2; exit 1; }
 
+echo "== the moves from level to level"
+"$build/blinkblade-bench" moves 2>"$scratch/moves.log" | grep '^ROW' >>"$rows" || { tail "$scratch/moves.log" >&2; exit 1; }
+
 echo "== 500 level loads"
 "$build/blinkblade-bench" levels 2>"$scratch/levels.log" | grep '^ROW' >>"$rows" || { tail "$scratch/levels.log" >&2; exit 1; }
 

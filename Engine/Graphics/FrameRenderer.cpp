@@ -51,9 +51,12 @@ public:
             Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
         Canvas::DrawAll(_list);
-        // Screens about to open, drawn on another thread meanwhile.
-        for (const Paint& paint : _list.GetWanted())
-            _textures.GetWhenReady(paint);
+        // Screens about to open, drawn on another thread meanwhile. A camera's picture is its own to draw, and would
+        // only be held empty.
+        for (const Paint& paint : _list.GetWanted()) {
+            if (!dynamic_cast<const RenderTexture*>(paint.source))
+                _textures.GetWhenReady(paint);
+        }
         DrawListed(Window, _size);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }

@@ -18,8 +18,8 @@ public:
     static UiFrame GetScreenFrame();
     /// Fills the list with every active canvas, in pixels, and wants the pictures of the branches drawn ahead.
     static void DrawAll(DrawList& list);
-    /// Until `branch` is on, the pictures it would show, were it on as it stands, are made ready for it in each
-    /// frame: for a screen to open without waiting for them. It is drawn ahead for as long as it exists and is off.
+    /// The pictures that `branch` would show, were it on as it stands, are made ready for it in each frame, until it
+    /// has been on and is off again: for a screen to open without waiting for them, even while it fades in.
     static void DrawAhead(const Object& branch);
 
     int GetOrder() const { return order; }

@@ -140,7 +140,7 @@ TEST_F(UiOnASquareScreen, ALayoutHangsItsRectangleOnAPointOfItsParents)
     });
 }
 
-TEST_F(Ui, AScreenDrawnAheadWantsThePicturesItWouldShowUntilItIsOn)
+TEST_F(Ui, AScreenDrawnAheadWantsThePicturesItWouldShowUntilItHasOpenedAndClosed)
 {
     for (const char* name : {"Art/Frame.svg", "Art/Hidden.svg"})
         Write(name,
@@ -169,13 +169,23 @@ children:
     EXPECT_EQ(wanted.source, frame);
     EXPECT_EQ(list.GetFlats().size(), shown) << "drawn ahead is not drawn";
 
-    // The same paint as it is drawn with once on, so that what was made ready is what the screen asks for.
+    // On, but faded out still as it begins to fade in, it draws nothing and goes on wanting its picture.
     later.SetActive(true);
+    Canvas::DrawAll(list);
+    EXPECT_EQ(list.GetFlats().size(), shown);
+    EXPECT_THAT(list.GetWanted(), testing::ElementsAre(wanted));
+    // The same paint as it is drawn with, so that what was made ready is what the screen asks for.
     later.FindBelow("Frame")->GetComponent<Image>()->color = White;
     Canvas::DrawAll(list);
-    EXPECT_THAT(list.GetWanted(), testing::IsEmpty());
     ASSERT_EQ(list.GetFlats().size(), shown + 1);
     EXPECT_EQ(list.GetFlats().back().paint, wanted);
+    // Closed, it wants nothing more until it is asked for again.
+    later.SetActive(false);
+    Canvas::DrawAll(list);
+    EXPECT_THAT(list.GetWanted(), testing::IsEmpty());
+    Canvas::DrawAhead(later);
+    Canvas::DrawAll(list);
+    EXPECT_THAT(list.GetWanted(), testing::ElementsAre(wanted));
 }
 
 } // namespace

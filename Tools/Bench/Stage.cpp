@@ -28,7 +28,8 @@ void FrameTimer::Run(int frames)
         const auto start = std::chrono::steady_clock::now();
         _game.RunFrames(1);
         const std::chrono::duration<double, std::milli> logic = std::chrono::steady_clock::now() - start;
-        _worstLogic = std::max(_worstLogic, logic.count());
+        _lastLogic = logic.count();
+        _worstLogic = std::max(_worstLogic, _lastLogic);
         if (_screen)
             _screen->Draw();
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;

@@ -19,6 +19,8 @@ public:
     /// Draws whatever world is running, and waits until it is really drawn.
     void Draw();
     const Engine::DrawCounts& GetCounts() const { return _renderer->GetCounts(); }
+    /// The frame that was drawn last.
+    Engine::Bitmap Read() const { return _renderer->ReadScreen(); }
 
 private:
     std::unique_ptr<Engine::GlSurface> _surface;
@@ -39,6 +41,8 @@ public:
     double TakeWorst() { return std::exchange(_worst, 0); }
     /// Of the logic alone.
     double TakeWorstLogic() { return std::exchange(_worstLogic, 0); }
+    /// Of the last frame, the logic alone.
+    double GetLastLogic() const { return _lastLogic; }
     const std::vector<double>& GetTimes() const { return _times; }
 
 private:
@@ -46,6 +50,7 @@ private:
     Screen* _screen;
     double _worst = 0;
     double _worstLogic = 0;
+    double _lastLogic = 0;
     std::vector<double> _times;
 };
 

@@ -1,8 +1,12 @@
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
 #include "Scripts/SO/StartLevel.h"
 #include "Scripts/Ui/LevelTransfer.h"
 #include "Tests/Scripts/Flow/Stage.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -116,6 +120,33 @@ TEST_F(Screens, TheOverlayRunsEachLoadBehindItAndThenGoesOff)
     overlay.Play(0.9f, {});
     RunFor(1.6);
     EXPECT_FALSE(overlay.GetObject().IsActive());
+}
+
+TEST_F(Screens, TheNextMapsCoverIsMadeReadyWhileTheWinScreenIsUp)
+{
+    // Level 5 is the last of the first map: the cover changes with the win.
+    Start(5);
+    auto& overlay =
+        *Engine::World::Get().GetScene().GetComponentBelow<Ui::LevelTransfer>(Engine::Search::IncludeInactive);
+    const Engine::Image& cover = *overlay.GetObject().FindBelow("Picture")->GetComponent<Engine::Image>();
+    const auto wanted = [] {
+        Engine::DrawList list;
+        Engine::Canvas::DrawAll(list);
+        std::vector<const Engine::TextureSource*> sources;
+        for (const Engine::Paint& paint : list.GetWanted())
+            sources.push_back(paint.source);
+        return sources;
+    };
+    Managers::GameManager::Instance->Win();
+    RunFor(2.5);
+    ASSERT_FALSE(overlay.GetObject().IsActive());
+    const Engine::Picture* ready = cover.picture;
+    ASSERT_NE(ready, nullptr);
+    EXPECT_THAT(wanted(), testing::Contains(ready));
+    // Drawn in the first frame of the transfer, while it is still faded out, it is not let go.
+    overlay.Play(0.9f, {});
+    EXPECT_EQ(cover.picture, ready) << "the transfer shows the picture that was made ready";
+    EXPECT_THAT(wanted(), testing::Contains(ready));
 }
 
 } // namespace
