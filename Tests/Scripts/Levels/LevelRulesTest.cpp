@@ -14,6 +14,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 using namespace Engine;
 using Testing::LevelPlay;
 
@@ -47,6 +49,7 @@ constexpr std::array Shapes{
     Screen{"20:9", {540, 1200}},
     Screen{"21:9", {900, 2100}},
     Screen{"just over 21:9", {500, 1170}},
+    Screen{"the narrowest 21:9", {720, 1687}},
     Screen{"between 4:3 and 3:2", {720, 1000}},
     Screen{"between 19.3:9 and 20:9", {1080, 2300}},
 };
@@ -195,8 +198,7 @@ TEST(ShippedLevels, UnderRandomPlayTheHeroTheKunaiAndTheViewStayInTheRoom)
 }
 
 /// Runs `test` in each shipped level on each screen, from the first moment of an attempt.
-template <std::size_t Count>
-void ForEachLevelOnEachScreen(const std::array<Screen, Count>& screens, const std::function<void(LevelPlay&)>& test)
+void ForEachLevelOnEachScreen(std::span<const Screen> screens, const std::function<void(LevelPlay&)>& test)
 {
     for (const int level : Testing::ShippedLevels()) {
         for (const Screen& screen : screens) {
@@ -209,25 +211,29 @@ void ForEachLevelOnEachScreen(const std::array<Screen, Count>& screens, const st
     }
 }
 
+/// Wherever its confiner lets each camera go.
+void ExpectNothingPastTheArt(const LevelPlay& play)
+{
+    const Vec2 pixels = Camera::Main()->GetPixelSize();
+    const auto confiners = World::Get().GetScene().GetComponentsBelow<CameraConfiner>(Search::IncludeInactive);
+    ASSERT_FALSE(confiners.empty());
+    for (const Ref<CameraConfiner>& confiner : confiners) {
+        const auto* camera = confiner->GetObject().GetComponent<FollowCamera>();
+        const Vec2 size = Vec2{pixels.x / pixels.y, 1} * 2.0f * camera->size;
+        // The view goes furthest at the corners of where the confiner lets it be.
+        std::optional<Rect> reach;
+        for (const Vec2 goal : {Vec2{-FarAway}, Vec2{FarAway}, Vec2{-FarAway, FarAway}, Vec2{FarAway, -FarAway}}) {
+            const Rect view = Rect::Around(confiner->Confine(goal, size), size);
+            reach = reach ? Union(*reach, view) : view;
+            EXPECT_EQ(FindBareView(view, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
+        }
+        EXPECT_EQ(FindShownOutside(*reach, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
+    }
+}
+
 TEST(ShippedLevels, TheCamerasShowNothingPastTheLevelsArt)
 {
-    ForEachLevelOnEachScreen(Shapes, [](LevelPlay& play) {
-        const Vec2 pixels = Camera::Main()->GetPixelSize();
-        const auto confiners = World::Get().GetScene().GetComponentsBelow<CameraConfiner>(Search::IncludeInactive);
-        ASSERT_FALSE(confiners.empty());
-        for (const Ref<CameraConfiner>& confiner : confiners) {
-            const auto* camera = confiner->GetObject().GetComponent<FollowCamera>();
-            const Vec2 size = Vec2{pixels.x / pixels.y, 1} * 2.0f * camera->size;
-            // The view goes furthest at the corners of where the confiner lets it be.
-            std::optional<Rect> reach;
-            for (const Vec2 goal : {Vec2{-FarAway}, Vec2{FarAway}, Vec2{-FarAway, FarAway}, Vec2{FarAway, -FarAway}}) {
-                const Rect view = Rect::Around(confiner->Confine(goal, size), size);
-                reach = reach ? Union(*reach, view) : view;
-                EXPECT_EQ(FindBareView(view, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
-            }
-            EXPECT_EQ(FindShownOutside(*reach, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
-        }
-    });
+    ForEachLevelOnEachScreen(Shapes, ExpectNothingPastTheArt);
 }
 
 TEST(ShippedLevels, TheBannerNeverHidesTheHeroWhereHeStandsOrComesToRest)
@@ -268,21 +274,56 @@ std::vector<Object*> FindCastAndHazards()
     return all;
 }
 
+/// Above the view is the climb, met on the way up; whoever stands lower must be whole in it.
+void ExpectWholeAllAtTheHeightsShown(const std::string& when)
+{
+    const Rect view = Camera::Main()->GetView();
+    for (Object* each : LevelPlay::FindCast()) {
+        const std::optional<Rect> drawn = LevelPlay::FindDrawn(*each);
+        if (!drawn || drawn->min.y >= view.max.y)
+            continue;
+        EXPECT_TRUE(drawn->min.x >= view.min.x - Slack && drawn->max.x <= view.max.x + Slack)
+            << when << ": " << each->GetName() << " at " << Format(each->GetPosition())
+            << " is drawn from x = " << drawn->min.x << " to " << drawn->max.x << ", and the view shows " << view.min.x
+            << " to " << view.max.x;
+    }
+}
+
 TEST(ShippedLevels, AtTheStartTheViewShowsWholeAllWhoStandAtAHeightItShows)
 {
-    ForEachLevelOnEachScreen(Shapes, [](LevelPlay& play) {
-        play.RunFor(Settle);
-        const Rect view = Camera::Main()->GetView();
-        for (Object* each : LevelPlay::FindCast()) {
-            const std::optional<Rect> drawn = LevelPlay::FindDrawn(*each);
-            // Above the view is the climb, met on the way up.
-            if (!drawn || drawn->min.y >= view.max.y)
-                continue;
-            EXPECT_TRUE(drawn->min.x >= view.min.x - Slack && drawn->max.x <= view.max.x + Slack)
-                << each->GetName() << " at " << Format(each->GetPosition()) << " is drawn from x = " << drawn->min.x
-                << " to " << drawn->max.x << ", and the view shows " << view.min.x << " to " << view.max.x;
+    for (const int level : Testing::ShippedLevels()) {
+        for (const Screen& screen : Shapes) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
+            LevelPlay play(level, screen.size);
+            play.ReachHome();
+            play.RunFor(Settle);
+            ExpectWholeAllAtTheHeightsShown("on the home screen");
+            play.Begin();
+            play.RunFor(Settle);
+            ExpectWholeAllAtTheHeightsShown("as the attempt begins");
         }
-    });
+    }
+}
+
+/// The enemies walk while the home screen waits for Play: wherever they have got to, the view shows them whole.
+TEST(ShippedLevels, NoWaitOnTheHomeScreenTakesAnyoneOutOfTheNarrowestViews)
+{
+    for (const int level : Testing::ShippedLevels()) {
+        for (const Screen& screen : {Screen{"the narrowest 21:9", {720, 1687}}, Screen{"18:9", {540, 1080}},
+                                     Screen{"just past 20:9", {540, 1207}}, Screen{"3:2", {720, 1080}}}) {
+            for (const double wait : {Settle, 2.0, 5.0, 10.0, 15.0, 20.0}) {
+                SCOPED_TRACE(fmt::format("level {}, {}x{}, {}, after {} s at home", level, screen.size.x, screen.size.y,
+                                         screen.name, wait));
+                LevelPlay play(level, screen.size);
+                play.ReachHome();
+                play.RunFor(wait);
+                ExpectWholeAllAtTheHeightsShown("on the home screen");
+                play.Begin();
+                play.RunFor(Settle);
+                ExpectWholeAllAtTheHeightsShown("as the attempt begins");
+            }
+        }
+    }
 }
 
 /// The parts of the screens that stay up at the start of a level, by name. The tutorial's pictures point at the hero
