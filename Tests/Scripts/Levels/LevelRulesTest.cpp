@@ -9,6 +9,7 @@
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/Layout.h"
 #include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Utils/Util.h"
 #include "Tests/Scripts/Levels/LevelPlay.h"
 
 #include <fmt/format.h>
@@ -409,5 +410,53 @@ TEST(ShippedLevels, NothingOnTheScreenCoversACharacterOrAHazardAtTheStart)
         }
     }
 }
+
+/// Screens from 4:3 to 21:9 by steps of 0.02 in height over width, each at widths from a small phone's to a large
+/// tablet's, and the screens just either side of each edge of a class that the cameras are fitted to.
+std::vector<Screen> SweepShapes()
+{
+    constexpr std::array Widths{360, 540, 720, 1080, 1440};
+    constexpr double Widest = 4.0 / 3;
+    constexpr double Narrowest = 7.0 / 3;
+    constexpr double Step = 0.02;
+    constexpr double Beyond = 0.02; ///< Of height over width, past both ends, for the edges of their classes.
+    std::vector<Screen> shapes;
+    for (const int width : Widths) {
+        for (long step = 0; step <= std::lround((Narrowest - Widest) / Step); ++step)
+            shapes.push_back({"swept", {width, int(std::lround(width * (Widest + double(step) * Step)))}});
+        const auto classOf = [&](int height) { return Utils::Util::GetScreenAspectRatio({width, height}); };
+        const int lowest = int(width * (Widest - Beyond));
+        for (int height = lowest + 1; height <= int(width * (Narrowest + Beyond)); ++height) {
+            if (classOf(height) != classOf(height - 1)) {
+                shapes.push_back({"edge of a class", {width, height - 1}});
+                shapes.push_back({"edge of a class", {width, height}});
+            }
+        }
+    }
+    return shapes;
+}
+
+/// Every rule of the start of a level over many more shapes than the tests above, one level to a test, so that
+/// sharding can run them side by side. Run by hand with --gtest_also_run_disabled_tests.
+class ShapeSweep : public testing::TestWithParam<int> {};
+
+TEST_P(ShapeSweep, DISABLED_AtTheStartEveryShapeShowsTheRoomWholeAndUncovered)
+{
+    for (const Screen& screen : SweepShapes()) {
+        SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", GetParam(), screen.size.x, screen.size.y, screen.name));
+        LevelPlay play(GetParam(), screen.size);
+        play.ReachHome();
+        play.RunFor(Settle);
+        ExpectWholeAllAtTheHeightsShown("on the home screen");
+        ExpectNoneCovered("on the home screen");
+        play.Begin();
+        ExpectNothingPastTheArt(play);
+        play.RunFor(Settle);
+        ExpectWholeAllAtTheHeightsShown("as the attempt begins");
+        ExpectNoneCovered("as the attempt begins");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShapeSweep, testing::ValuesIn(Testing::ShippedLevels()));
 
 } // namespace
