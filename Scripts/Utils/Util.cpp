@@ -66,6 +66,13 @@ void Util::BombExplosion(const Vec3& explosionPos, float explosionRadius, float 
 
 ScreenAspectRatio Util::GetScreenAspectRatio()
 {
+    const PixelSize size = Device::Get().GetScreenSize();
+    Log::Info("width={}, height={}", size.x, size.y);
+    return GetScreenAspectRatio(size);
+}
+
+ScreenAspectRatio Util::GetScreenAspectRatio(PixelSize size)
+{
     using enum ScreenAspectRatio;
     constexpr float Tolerance = 0.01f;
     constexpr std::array<std::pair<float, ScreenAspectRatio>, 10> Shapes{{
@@ -81,8 +88,6 @@ ScreenAspectRatio Util::GetScreenAspectRatio()
         {1.5f, AR3By2},
     }};
 
-    const PixelSize size = Device::Get().GetScreenSize();
-    Log::Info("width={}, height={}", size.x, size.y);
     for (const auto& [ratio, shape] : Shapes) {
         if (std::abs(float(size.y) / float(size.x) - ratio) <= Tolerance)
             return shape;

@@ -37,6 +37,8 @@ struct Util {
 
     /// `None` for a shape that is none of the known ones, such as any landscape screen.
     static ScreenAspectRatio GetScreenAspectRatio();
+    /// The same for a screen of that many pixels.
+    static ScreenAspectRatio GetScreenAspectRatio(Engine::PixelSize size);
     /// "Dance 2", with a number from `start` to `end`.
     static std::string GetRandomAnimationState(std::string_view state, int start, int end);
     /// "HTMLParserError" gives "HTML Parser Error".

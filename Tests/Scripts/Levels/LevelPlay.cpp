@@ -52,15 +52,27 @@ bool CanPress(std::string_view control)
 
 /// Calls `add` with the corners of what a player sees of that object and its parts, in the world: its models, or its
 /// pictures if it has none.
-void ForEachDrawnPoint(Object& object, const std::function<void(const Vec2&)>& add)
+/// What the object draws, and with `Below::Too` what all below it draw as well.
+enum class Below { Too, Not };
+
+void ForEachDrawnPoint(Object& object, const std::function<void(const Vec2&)>& add, Below below = Below::Too)
 {
     constexpr float Everywhere = 1000;
     const float tilt = Camera::Main()->GetTilt();
     DrawList list;
     list.Begin(Rect::Around(object.GetPosition(), Vec2{Everywhere}), 100, tilt);
-    for (const Ref<Drawable>& drawable : object.GetComponentsBelow<Drawable>()) {
-        if (drawable->IsEnabled() && !dynamic_cast<const GroundShadow*>(drawable.Get()))
-            drawable->Draw(list);
+    const auto draw = [&](Drawable& drawable) {
+        if (drawable.IsEnabled() && !dynamic_cast<const GroundShadow*>(&drawable))
+            drawable.Draw(list);
+    };
+    if (below == Below::Too) {
+        for (const Ref<Drawable>& drawable : object.GetComponentsBelow<Drawable>())
+            draw(*drawable);
+    } else {
+        for (const auto& component : object.GetComponents()) {
+            if (auto* drawable = dynamic_cast<Drawable*>(component.get()))
+                draw(*drawable);
+        }
     }
     // The pictures of something modelled are its effects, such as a boss's ring on the floor.
     if (list.GetMeshes().empty()) {
@@ -317,7 +329,12 @@ std::optional<Rect> LevelPlay::FindReach(Object& object)
         return Rect::Around(here, Vec2{2 * radius});
     }
     if (object.GetComponent<Blocks::MovableBlock>()) {
-        // The waypoints lie beside the block, under the same parent.
+        // The block itself rides its path, while whoever it carries may walk off it. The waypoints lie beside the
+        // block, under the same parent.
+        std::optional<Rect> own;
+        ForEachDrawnPoint(object, [&](const Vec2& point) { own = Grow(own, {point, point}); }, Below::Not);
+        if (own)
+            reach = own;
         const Object* waypoints = object.GetParent() ? object.GetParent()->FindChild("Waypoints") : nullptr;
         const Rect drawn = *reach;
         for (std::size_t index = 0; waypoints && index < waypoints->GetChildren().size(); ++index) {

@@ -8,12 +8,14 @@
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Layout.h"
 #include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Utils/Util.h"
 #include "Tests/Scripts/Levels/LevelPlay.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <typeinfo>
 
 using namespace Engine;
@@ -50,6 +52,7 @@ constexpr std::array Shapes{
     Screen{"20:9", {540, 1200}},
     Screen{"21:9", {900, 2100}},
     Screen{"just over 21:9", {500, 1170}},
+    Screen{"the narrowest 21:9", {720, 1687}},
     Screen{"between 4:3 and 3:2", {720, 1000}},
     Screen{"between 19.3:9 and 20:9", {1080, 2300}},
 };
@@ -198,8 +201,7 @@ TEST(ShippedLevels, UnderRandomPlayTheHeroTheKunaiAndTheViewStayInTheRoom)
 }
 
 /// Runs `test` in each shipped level on each screen, from the first moment of an attempt.
-template <std::size_t Count>
-void ForEachLevelOnEachScreen(const std::array<Screen, Count>& screens, const std::function<void(LevelPlay&)>& test)
+void ForEachLevelOnEachScreen(std::span<const Screen> screens, const std::function<void(LevelPlay&)>& test)
 {
     for (const int level : Testing::ShippedLevels()) {
         for (const Screen& screen : screens) {
@@ -212,25 +214,29 @@ void ForEachLevelOnEachScreen(const std::array<Screen, Count>& screens, const st
     }
 }
 
+/// Wherever its confiner lets each camera go.
+void ExpectNothingPastTheArt(const LevelPlay& play)
+{
+    const Vec2 pixels = Camera::Main()->GetPixelSize();
+    const auto confiners = World::Get().GetScene().GetComponentsBelow<CameraConfiner>(Search::IncludeInactive);
+    ASSERT_FALSE(confiners.empty());
+    for (const Ref<CameraConfiner>& confiner : confiners) {
+        const auto* camera = confiner->GetObject().GetComponent<FollowCamera>();
+        const Vec2 size = Vec2{pixels.x / pixels.y, 1} * 2.0f * camera->size;
+        // The view goes furthest at the corners of where the confiner lets it be.
+        std::optional<Rect> reach;
+        for (const Vec2 goal : {Vec2{-FarAway}, Vec2{FarAway}, Vec2{-FarAway, FarAway}, Vec2{FarAway, -FarAway}}) {
+            const Rect view = Rect::Around(confiner->Confine(goal, size), size);
+            reach = reach ? Union(*reach, view) : view;
+            EXPECT_EQ(FindBareView(view, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
+        }
+        EXPECT_EQ(FindShownOutside(*reach, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
+    }
+}
+
 TEST(ShippedLevels, TheCamerasShowNothingPastTheLevelsArt)
 {
-    ForEachLevelOnEachScreen(Shapes, [](LevelPlay& play) {
-        const Vec2 pixels = Camera::Main()->GetPixelSize();
-        const auto confiners = World::Get().GetScene().GetComponentsBelow<CameraConfiner>(Search::IncludeInactive);
-        ASSERT_FALSE(confiners.empty());
-        for (const Ref<CameraConfiner>& confiner : confiners) {
-            const auto* camera = confiner->GetObject().GetComponent<FollowCamera>();
-            const Vec2 size = Vec2{pixels.x / pixels.y, 1} * 2.0f * camera->size;
-            // The view goes furthest at the corners of where the confiner lets it be.
-            std::optional<Rect> reach;
-            for (const Vec2 goal : {Vec2{-FarAway}, Vec2{FarAway}, Vec2{-FarAway, FarAway}, Vec2{FarAway, -FarAway}}) {
-                const Rect view = Rect::Around(confiner->Confine(goal, size), size);
-                reach = reach ? Union(*reach, view) : view;
-                EXPECT_EQ(FindBareView(view, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
-            }
-            EXPECT_EQ(FindShownOutside(*reach, play.GetRoom()), std::nullopt) << confiner->GetObject().GetName();
-        }
-    });
+    ForEachLevelOnEachScreen(Shapes, ExpectNothingPastTheArt);
 }
 
 TEST(ShippedLevels, TheBannerNeverHidesTheHeroWhereHeStandsOrComesToRest)
@@ -271,21 +277,57 @@ std::vector<Object*> FindCastAndHazards()
     return all;
 }
 
+/// Above the view is the climb, met on the way up; whoever stands lower, and every hazard over all it reaches, must
+/// be whole in it.
+void ExpectWholeAllAtTheHeightsShown(const std::string& when)
+{
+    const Rect view = Camera::Main()->GetView();
+    for (Object* each : FindCastAndHazards()) {
+        const std::optional<Rect> drawn = LevelPlay::FindReach(*each);
+        if (!drawn || drawn->min.y >= view.max.y)
+            continue;
+        EXPECT_TRUE(drawn->min.x >= view.min.x - Slack && drawn->max.x <= view.max.x + Slack)
+            << when << ": " << each->GetName() << " at " << Format(each->GetPosition())
+            << " reaches from x = " << drawn->min.x << " to " << drawn->max.x << ", and the view shows " << view.min.x
+            << " to " << view.max.x;
+    }
+}
+
 TEST(ShippedLevels, AtTheStartTheViewShowsWholeAllWhoStandAtAHeightItShows)
 {
-    ForEachLevelOnEachScreen(Shapes, [](LevelPlay& play) {
-        play.RunFor(Settle);
-        const Rect view = Camera::Main()->GetView();
-        for (Object* each : FindCastAndHazards()) {
-            const std::optional<Rect> drawn = LevelPlay::FindReach(*each);
-            // Above the view is the climb, met on the way up.
-            if (!drawn || drawn->min.y >= view.max.y)
-                continue;
-            EXPECT_TRUE(drawn->min.x >= view.min.x - Slack && drawn->max.x <= view.max.x + Slack)
-                << each->GetName() << " at " << Format(each->GetPosition()) << " reaches from x = " << drawn->min.x
-                << " to " << drawn->max.x << ", and the view shows " << view.min.x << " to " << view.max.x;
+    for (const int level : Testing::ShippedLevels()) {
+        for (const Screen& screen : Shapes) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
+            LevelPlay play(level, screen.size);
+            play.ReachHome();
+            play.RunFor(Settle);
+            ExpectWholeAllAtTheHeightsShown("on the home screen");
+            play.Begin();
+            play.RunFor(Settle);
+            ExpectWholeAllAtTheHeightsShown("as the attempt begins");
         }
-    });
+    }
+}
+
+/// The enemies walk while the home screen waits for Play: wherever they have got to, the view shows them whole.
+TEST(ShippedLevels, NoWaitOnTheHomeScreenTakesAnyoneOutOfTheNarrowestViews)
+{
+    for (const int level : Testing::ShippedLevels()) {
+        for (const Screen& screen : {Screen{"the narrowest 21:9", {720, 1687}}, Screen{"18:9", {540, 1080}},
+                                     Screen{"just past 20:9", {540, 1207}}, Screen{"3:2", {720, 1080}}}) {
+            for (const double wait : {Settle, 2.0, 5.0, 10.0, 15.0, 20.0}) {
+                SCOPED_TRACE(fmt::format("level {}, {}x{}, {}, after {} s at home", level, screen.size.x, screen.size.y,
+                                         screen.name, wait));
+                LevelPlay play(level, screen.size);
+                play.ReachHome();
+                play.RunFor(wait);
+                ExpectWholeAllAtTheHeightsShown("on the home screen");
+                play.Begin();
+                play.RunFor(Settle);
+                ExpectWholeAllAtTheHeightsShown("as the attempt begins");
+            }
+        }
+    }
 }
 
 /// The parts of the screens that stay up at the start of a level, by name.
@@ -489,5 +531,53 @@ TEST(ShippedLevels, TheTutorialsHandShowsAThrowThatWorksOverNoBlockOfTheRoomAndW
         }
     }
 }
+
+/// Screens from 4:3 to 21:9 by steps of 0.02 in height over width, each at widths from a small phone's to a large
+/// tablet's, and the screens just either side of each edge of a class that the cameras are fitted to.
+std::vector<Screen> SweepShapes()
+{
+    constexpr std::array Widths{360, 540, 720, 1080, 1440};
+    constexpr double Widest = 4.0 / 3;
+    constexpr double Narrowest = 7.0 / 3;
+    constexpr double Step = 0.02;
+    constexpr double Beyond = 0.02; ///< Of height over width, past both ends, for the edges of their classes.
+    std::vector<Screen> shapes;
+    for (const int width : Widths) {
+        for (long step = 0; step <= std::lround((Narrowest - Widest) / Step); ++step)
+            shapes.push_back({"swept", {width, int(std::lround(width * (Widest + double(step) * Step)))}});
+        const auto classOf = [&](int height) { return Utils::Util::GetScreenAspectRatio({width, height}); };
+        const int lowest = int(width * (Widest - Beyond));
+        for (int height = lowest + 1; height <= int(width * (Narrowest + Beyond)); ++height) {
+            if (classOf(height) != classOf(height - 1)) {
+                shapes.push_back({"edge of a class", {width, height - 1}});
+                shapes.push_back({"edge of a class", {width, height}});
+            }
+        }
+    }
+    return shapes;
+}
+
+/// Every rule of the start of a level over many more shapes than the tests above, one level to a test, so that
+/// sharding can run them side by side. Run by hand with --gtest_also_run_disabled_tests.
+class ShapeSweep : public testing::TestWithParam<int> {};
+
+TEST_P(ShapeSweep, DISABLED_AtTheStartEveryShapeShowsTheRoomWholeAndUncovered)
+{
+    for (const Screen& screen : SweepShapes()) {
+        SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", GetParam(), screen.size.x, screen.size.y, screen.name));
+        LevelPlay play(GetParam(), screen.size);
+        play.ReachHome();
+        play.RunFor(Settle);
+        ExpectWholeAllAtTheHeightsShown("on the home screen");
+        ExpectNoneCovered("on the home screen");
+        play.Begin();
+        ExpectNothingPastTheArt(play);
+        play.RunFor(Settle);
+        ExpectWholeAllAtTheHeightsShown("as the attempt begins");
+        ExpectNoneCovered("as the attempt begins");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShapeSweep, testing::ValuesIn(Testing::ShippedLevels()));
 
 } // namespace
