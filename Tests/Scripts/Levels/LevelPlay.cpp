@@ -332,7 +332,12 @@ std::optional<Rect> LevelPlay::FindReach(Object& object)
         // The block itself rides its path, while whoever it carries may walk off it. The waypoints lie beside the
         // block, under the same parent.
         std::optional<Rect> own;
-        ForEachDrawnPoint(object, [&](const Vec2& point) { own = Grow(own, {point, point}); }, Below::Not);
+        ForEachDrawnPoint(
+            object,
+            [&](const Vec2& point) {
+                own = Grow(own, {point, point});
+            },
+            Below::Not);
         if (own)
             reach = own;
         const Object* waypoints = object.GetParent() ? object.GetParent()->FindChild("Waypoints") : nullptr;
