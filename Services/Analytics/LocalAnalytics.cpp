@@ -14,7 +14,15 @@ LocalAnalytics::LocalAnalytics(const std::filesystem::path& folder, std::uintmax
                                const std::string& fileName, std::uintmax_t keptFree)
     : _file(folder / fileName), _maxBytes(maxBytes), _keptFree(keptFree)
 {
+    // What a kill left goes at start: a draft, and the first part of a long line that the system was writing in
+    // pieces. If the file cannot be looked at now, it is looked at again before the first event.
     Engine::ClearDraft(_file);
+    try {
+        DropUnfinishedLine();
+        _endChecked = true;
+    } catch (const std::exception&) {
+        _endChecked = false;
+    }
 }
 
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters)

@@ -28,7 +28,8 @@ private:
     void StartCheck() override { Answered(DependencyStatus::Available); }
     /// Keeps the newest lines that leave room for `needed` more bytes.
     void MakeRoom(std::uintmax_t needed) const;
-    /// A line that a crash cut short would run into the next one, so it goes before the first new line is added.
+    /// A line that a crash cut short would run into the next one, so it goes at start, or else before the first new
+    /// line is added.
     void DropUnfinishedLine() const;
     /// Rewrites the file as the newest of its whole lines that fit in `most` bytes.
     void KeepNewestLines(std::uintmax_t most) const;

@@ -201,6 +201,11 @@ protected:
         auto done = [&](Stream stream) { return written[stream].value_or(held[stream]); };
         // Or one round further on: the one under way, which follows the loaded one for the first round of a run.
         auto next = [&](Stream stream) { return loaded ? written[stream].value_or(*loaded) + 1 : held[stream]; };
+        // A kill in the middle of a line of several pages leaves its first pages, which the next start drops: the
+        // files are read as the next start finds them.
+        {
+            const Services::LocalAnalytics starting(folder, AnalyticsBytes);
+        }
         const Rounds found{0, ReadSave(folder / FileNames[Save]), ReadSave(folder / FileNames[Spare]),
                            ReadPreferences(folder / FileNames[Preference]),
                            ReadAnalytics(folder / FileNames[Analytics])};

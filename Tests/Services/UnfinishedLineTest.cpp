@@ -15,7 +15,7 @@ class UnfinishedLine : public Testing::ServiceRun {};
 
 // A kill in the middle of a long line leaves its beginning in the file. Were the next event simply added, the two
 // would make one line that is no JSON.
-TEST_F(UnfinishedLine, ALineThatACrashCutShortGoesBeforeTheNextEvent)
+TEST_F(UnfinishedLine, ALineThatACrashCutShortGoesAtStartBeforeTheNextEvent)
 {
     Run();
     const std::string whole = R"({"time":"2026-01-01T00:00:00Z","user":null,"event":"before","parameters":{}})"
@@ -25,6 +25,7 @@ TEST_F(UnfinishedLine, ALineThatACrashCutShortGoesBeforeTheNextEvent)
         SCOPED_TRACE(before);
         Engine::ReplaceFile(DataFolder() / "analytics.jsonl", before);
         LocalAnalytics analytics(DataFolder());
+        EXPECT_EQ(Engine::ReadFile(analytics.GetFile()), kept ? whole : "") << "dropped at start";
         analytics.LogEvent("after", {});
         analytics.LogEvent("later", {});
 
