@@ -339,7 +339,9 @@ void ColliderProxy::WakeNeighbours()
 
 const Bounds& ColliderProxy::GetBounds() const
 {
-    if (!std::exchange(_areBoundsKnown, true)) {
+    // One that has not caught up with its collider yet has no shape, and lies nowhere.
+    if (!_areBoundsKnown && shape) {
+        _areBoundsKnown = true;
         btVector3 least;
         btVector3 most;
         object.getAabb(least, most);
