@@ -90,7 +90,7 @@ void Contacts::FindOverlaps()
             if ((noticed & MaskOf(other->GetLayer())) == 0)
                 continue;
             const ColliderProxy& visitor = other->GetProxy();
-            if (zone.bounds.Overlaps(visitor.bounds) && CanNotice(*trigger, *other) &&
+            if (zone.GetBounds().Overlaps(visitor.GetBounds()) && CanNotice(*trigger, *other) &&
                 visitor.Overlaps(*zone.shape, zone.object.getWorldTransform()))
                 Add(zone, visitor);
         }

@@ -5,6 +5,7 @@
 #include "Engine/Physics/Simulation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -19,10 +20,16 @@ void CatchUpAll()
 template <class Action>
 void ForEachDynamic(const Action& action)
 {
-    for (const Collider* collider : Collider::All()) {
-        if (ColliderProxy& proxy = collider->GetProxy(); proxy.isDynamic)
-            action(proxy);
+    Simulation& simulation = Simulation::Get();
+    if (!std::exchange(simulation.areDynamicsListed, true)) {
+        simulation.dynamics.clear();
+        for (const Collider* collider : Collider::All()) {
+            if (ColliderProxy& proxy = collider->GetProxy(); proxy.isDynamic)
+                simulation.dynamics.push_back(&proxy);
+        }
     }
+    for (ColliderProxy* proxy : simulation.dynamics)
+        action(*proxy);
 }
 
 /// The distances between which a ray is near `bounds`. The first is the greater when it never is.
@@ -46,7 +53,7 @@ Vec2 ClipRay(const Vec3& origin, const Vec3& direction, const Bounds& bounds)
 // Bullet's ray test is only as exact as the ray is short, so it is given just the part that matters.
 std::optional<RaycastHit> CastAt(ColliderProxy& proxy, const Vec3& origin, const Vec3& direction)
 {
-    const Vec2 span = ClipRay(origin, direction, proxy.bounds);
+    const Vec2 span = ClipRay(origin, direction, proxy.GetBounds());
     if (span[0] >= span[1])
         return std::nullopt;
 
@@ -133,7 +140,8 @@ std::size_t Physics::OverlapSphere(const Vec3& center, float radius, LayerMask l
             continue;
         ColliderProxy& proxy = collider->GetProxy();
         proxy.CatchUp();
-        if (proxy.bounds.Overlaps({center - radius, center + radius}) && proxy.Overlaps(sphere, ToBullet(Pose{center})))
+        if (proxy.GetBounds().Overlaps({center - radius, center + radius}) &&
+            proxy.Overlaps(sphere, ToBullet(Pose{center})))
             found[count++] = collider;
     }
     return count;

@@ -140,6 +140,8 @@ ColliderProxy::ColliderProxy(Collider& owner) : collider(owner), id(++Simulation
 ColliderProxy::~ColliderProxy()
 {
     Leave();
+    if (isDynamic)
+        Simulation::Get().areDynamicsListed = false;
 }
 
 void ColliderProxy::CatchUp()
@@ -148,7 +150,8 @@ void ColliderProxy::CatchUp()
     const bool wantsDynamic = body && !body->IsKinematic() && !collider.IsTrigger();
     const bool wasSwitched = !collider.IsTrigger() && _jumps != CountJumps();
     if (!shape || wasSwitched || _layer != collider.GetLayer() || _solid != collider.GetSolid()) {
-        isDynamic = wantsDynamic;
+        if (std::exchange(isDynamic, wantsDynamic) != wantsDynamic)
+            Simulation::Get().areDynamicsListed = false;
         Rebuild();
     } else if (!isDynamic) {
         if (const Pose middle = FindMiddle();
@@ -159,6 +162,8 @@ void ColliderProxy::CatchUp()
         Rebuild();
     } else if (local.rotation != _shown.rotation) {
         _shown.rotation = local.rotation;
+        // The bounds stay where the last step left them until the next.
+        GetBounds();
         _previous.rotation = _current.rotation = collider.GetObject().GetRotation();
         object.setCenterOfMassTransform(ToBullet(_current));
     }
@@ -193,7 +198,7 @@ void ColliderProxy::EndStep()
     } else {
         Undo();
     }
-    UpdateBounds();
+    ForgetBounds();
 }
 
 void ColliderProxy::Undo()
@@ -244,7 +249,7 @@ void ColliderProxy::Show(float share)
     const Vec3 toMiddle = rotation * (above.scale * local.scale * collider.GetCenter());
     const Vec3 middle = isStepEnd ? _current.position : glm::mix(_previous.position, _current.position, share);
     _shown = {above.ToLocal(middle - toMiddle), localRotation, local.scale};
-    shown.SetLocalPose(_shown);
+    shown.SetLocalPlace(_shown.position, _shown.rotation);
 }
 
 bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const
@@ -314,7 +319,7 @@ void ColliderProxy::Place(const Pose& pose)
 {
     _previous = _current = pose;
     object.setCenterOfMassTransform(ToBullet(pose));
-    UpdateBounds();
+    ForgetBounds();
     if (object.isInWorld()) {
         Simulation::Get().world.updateSingleAabb(&object);
         WakeNeighbours();
@@ -332,12 +337,17 @@ void ColliderProxy::WakeNeighbours()
     }
 }
 
-void ColliderProxy::UpdateBounds()
+const Bounds& ColliderProxy::GetBounds() const
 {
-    btVector3 least;
-    btVector3 most;
-    object.getAabb(least, most);
-    bounds = {FromBullet(least), FromBullet(most)};
+    // One that has not caught up with its collider yet has no shape, and lies nowhere.
+    if (!_areBoundsKnown && shape) {
+        _areBoundsKnown = true;
+        btVector3 least;
+        btVector3 most;
+        object.getAabb(least, most);
+        _bounds = {FromBullet(least), FromBullet(most)};
+    }
+    return _bounds;
 }
 
 Pose ColliderProxy::FindMiddle() const

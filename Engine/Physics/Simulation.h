@@ -57,6 +57,10 @@ public:
 
     World world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     int lastProxyId = 0;
+    /// The dynamic proxies, in the order of `Collider::All`, packed for the walks before and after every step.
+    /// Listed again after one comes, goes or changes kind.
+    std::vector<ColliderProxy*> dynamics;
+    bool areDynamicsListed = false;
 };
 
 /// An active collider as Bullet sees it. It catches up with its component when asked, so game code can change
@@ -83,13 +87,15 @@ struct ColliderProxy final {
     void Show(float share);
 
     bool Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const;
+    /// Round it in the world, where the last step or move left it. Worked out only when asked: most bodies are in no
+    /// query's way between two steps.
+    const Bounds& GetBounds() const;
     int CountJumps() const { return collider.GetBody() ? collider.GetBody()->_jumps : 0; }
 
     Collider& collider;
     const int id; ///< Later ones are greater.
     btRigidBody object{0, nullptr, nullptr};
     std::unique_ptr<btConvexShape> shape;
-    Bounds bounds;
     bool isDynamic = false;
 
 private:
@@ -98,7 +104,7 @@ private:
     void Leave();
     void Place(const Pose& pose);
     void WakeNeighbours();
-    void UpdateBounds();
+    void ForgetBounds() { _areBoundsKnown = false; }
     Pose FindMiddle() const;
 
     Solid _solid;
@@ -108,6 +114,8 @@ private:
     Pose _current;
     Pose _shown;      ///< The local pose that we gave its object. Any other is game code's doing.
     Pose _shownUnder; ///< The parent's pose in the world when it was given.
+    mutable Bounds _bounds;
+    mutable bool _areBoundsKnown = false;
 };
 
 } // namespace Engine

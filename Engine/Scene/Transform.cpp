@@ -14,8 +14,16 @@ Transform::~Transform()
 
 void Transform::SetLocalPose(const Pose& pose)
 {
+    const bool isResized = pose.scale != _local.scale;
     _local = pose;
-    MarkStale();
+    MarkStale(isResized);
+}
+
+void Transform::SetLocalPlace(const Vec3& position, const Quat& rotation)
+{
+    _local.position = position;
+    _local.rotation = rotation;
+    MarkStale(false);
 }
 
 const Pose& Transform::GetPose() const
@@ -29,18 +37,22 @@ const Pose& Transform::GetPose() const
 
 Vec3 Transform::GetScale() const
 {
-    if (!_stale)
-        return _world.scale;
-    // As the whole pose would have it.
-    return _parent ? _parent->GetScale() * _local.scale : _local.scale;
+    if (_scaleStale) {
+        // As the whole pose would have it.
+        _worldScale = _parent ? _parent->GetScale() * _local.scale : _local.scale;
+        _scaleStale = false;
+    }
+    return _worldScale;
 }
 
-void Transform::MarkStale()
+void Transform::MarkStale(bool scaleToo)
 {
-    if (std::exchange(_stale, true))
+    const bool wasStale = std::exchange(_stale, true);
+    const bool wasScaleStale = !scaleToo || std::exchange(_scaleStale, true);
+    if (wasStale && wasScaleStale)
         return;
     for (Transform* child : _children)
-        child->MarkStale();
+        child->MarkStale(scaleToo);
 }
 
 void Transform::SetPosition(const Vec3& position)
@@ -72,8 +84,8 @@ void Transform::SetParentTransform(Transform* parent)
     if (_parent)
         _parent->_children.push_back(this);
     // Even where this one was out of date already, what hangs below may not be: it hung elsewhere.
-    _stale = false;
-    MarkStale();
+    _stale = _scaleStale = false;
+    MarkStale(true);
 }
 
 } // namespace Engine

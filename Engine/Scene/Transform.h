@@ -20,12 +20,15 @@ public:
     const Quat& GetLocalRotation() const { return _local.rotation; }
     const Vec3& GetLocalScale() const { return _local.scale; }
     void SetLocalPose(const Pose& pose);
+    /// Moves and turns it, and keeps its scale: what hangs below keeps its scale in the world too.
+    void SetLocalPlace(const Vec3& position, const Quat& rotation);
     void SetLocalPosition(const Vec3& position) { SetLocalPose({position, _local.rotation, _local.scale}); }
     void SetLocalRotation(const Quat& rotation) { SetLocalPose({_local.position, rotation, _local.scale}); }
     void SetLocalScale(const Vec3& scale) { SetLocalPose({_local.position, _local.rotation, scale}); }
 
     const Pose& GetPose() const;
-    /// The scale in the world alone, which is quicker to work out than the whole pose.
+    /// The scale in the world alone. It is kept apart from the whole pose, since bodies that move and turn every step
+    /// seldom change their size: asking for it after a move costs nothing.
     Vec3 GetScale() const;
     Vec3 GetPosition() const { return GetPose().position; }
     Quat GetRotation() const { return GetPose().rotation; }
@@ -42,14 +45,17 @@ protected:
     void SetParentTransform(Transform* parent);
 
 private:
-    /// This pose and those below it. Where it is out of date already, so are they.
-    void MarkStale();
+    /// This pose and those below it, and their scales in the world too where `scaleToo`. Where one is out of date
+    /// already, so is it below.
+    void MarkStale(bool scaleToo);
 
     Pose _local;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     mutable Pose _world;
+    mutable Vec3 _worldScale{1};
     mutable bool _stale = true;
+    mutable bool _scaleStale = true;
 };
 
 } // namespace Engine

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace Engine;
 
 namespace {
@@ -47,6 +51,42 @@ TEST(Transforms, AChildFollowsEveryAncestor)
 
     bottom.SetPosition({7, 7, 0});
     ExpectNear(bottom.GetPosition(), {7, 7, 0});
+}
+
+TEST(Transforms, TheScaleInTheWorldFollowsEveryAncestorWhateverWasAskedBefore)
+{
+    Object top;
+    Object& middle = top.AddChild(std::make_unique<Object>());
+    Object& bottom = middle.AddChild(std::make_unique<Object>());
+    Object elsewhere;
+    elsewhere.SetLocalScale(Vec3{5});
+    // A move leaves the scale known below it, and a resize above must still reach the bottom afterwards.
+    const std::vector<std::pair<std::function<void()>, Vec3>> steps{
+        {[&] { middle.SetLocalScale(Vec3{2}); }, Vec3{2}},
+        {[&] {
+             top.SetLocalPosition({0, 5, 0});
+             middle.SetLocalScale(Vec3{3});
+         },
+         Vec3{3}},
+        {[&] {
+             middle.SetLocalPlace({1, 0, 0}, FromEuler({0, 0, 90}));
+             top.SetLocalScale(Vec3{2});
+         },
+         Vec3{6}},
+        {[&] {
+             bottom.SetLocalRotation(FromEuler({0, 0, 45}));
+             middle.SetParent(elsewhere);
+             elsewhere.SetLocalScale(Vec3{1});
+         },
+         Vec3{1.2f}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectNear(bottom.GetScale(), bottom.GetPose().scale);
+        steps[i].first();
+        ExpectNear(bottom.GetScale(), steps[i].second);
+        ExpectNear(bottom.GetPose().scale, steps[i].second);
+    }
 }
 
 } // namespace
