@@ -134,16 +134,23 @@ bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, Tex
             const std::size_t start = _vertices.size();
             for (auto flat = first; flat != end; ++flat)
                 AddCorners(flat->quad, cover);
-            _runs.push_back({texture, start, _vertices.size() - start});
+            // Over an opaque picture at full strength, blending would give each pixel the picture's own colour.
+            const bool opaque =
+                textures.IsOpaque(first->paint) && std::all_of(first, end, [](const DrawList::Flat& flat) {
+                    return std::ranges::all_of(flat.quad, [](const auto& corner) { return corner.color.a == 1; });
+                });
+            _runs.push_back({texture, start, _vertices.size() - start, blends && !opaque});
         }
         whole = whole && texture != 0;
         first = end;
     }
     Send(view);
-    if (blends)
-        glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Run& run : _runs) {
+        if (run.blends)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
         counts.Add(run.count);

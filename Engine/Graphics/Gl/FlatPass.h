@@ -34,6 +34,7 @@ private:
         GLuint texture;
         std::size_t first;
         std::size_t count;
+        bool blends;
     };
 
     Program _program;
