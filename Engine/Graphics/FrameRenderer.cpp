@@ -198,6 +198,12 @@ private:
         std::optional<std::size_t> kept = _kept.FindKept(behind, view, background);
         if (kept) {
             TouchPictures(behind.first(*kept));
+        } else if (!_kept.IsWorthKeeping(behind, view, background)) {
+            // The picture kept from before stays as it was, in case the view comes back to it.
+            Gl::TextureTarget::BeginWindow(_size, background);
+            _flat.Draw(behind, view, _textures, counts, true, Pictures);
+            _kept.Remember(behind, view, background);
+            return;
         } else {
             const std::span<const DrawList::Flat> painted = _kept.ChooseToPaint(behind, view, background);
             _target.Begin(_backdrop->Get(), _size, background);

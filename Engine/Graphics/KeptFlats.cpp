@@ -73,6 +73,11 @@ std::span<const DrawList::Flat> KeptFlats::ChooseToPaint(std::span<const DrawLis
     return still > 0 ? flats.first(still) : flats;
 }
 
+bool KeptFlats::IsWorthKeeping(std::span<const DrawList::Flat> flats, const Rect& view, const Vec4& background) const
+{
+    return _last && _last->CountSame(flats.first(std::min<std::size_t>(flats.size(), 1)), view, background) > 0;
+}
+
 void KeptFlats::Keep(std::span<const DrawList::Flat> painted, const Rect& view, const Vec4& background)
 {
     if (!_painted)

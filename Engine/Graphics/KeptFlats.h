@@ -21,6 +21,9 @@ public:
     /// them while everything moves.
     std::span<const DrawList::Flat> ChooseToPaint(std::span<const DrawList::Flat> flats, const Rect& view,
                                                   const Vec4& background) const;
+    /// Whether the frame's first flat lies as it did in the last frame. While none does, as under a moving camera, a
+    /// picture painted now would be of no use to the next frame, and the frame is painted straight onto the screen.
+    bool IsWorthKeeping(std::span<const DrawList::Flat> flats, const Rect& view, const Vec4& background) const;
     /// Once `painted` is all in the picture.
     void Keep(std::span<const DrawList::Flat> painted, const Rect& view, const Vec4& background);
     /// When the picture is lost, or holds less than it should.

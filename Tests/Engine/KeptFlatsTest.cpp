@@ -130,6 +130,8 @@ TEST(KeptBackdrop, WhatIsPaintedAnewIsWhatStayedStillSinceTheLastFrameOrAllWhile
     Rect moved = View;
     moved.min.x += 0.5f;
     EXPECT_EQ(painted.kept.ChooseToPaint(flats, moved, Background).size(), 3u) << "the camera moved";
+    EXPECT_FALSE(painted.kept.IsWorthKeeping(flats, moved, Background)) << "the camera moved";
+    EXPECT_TRUE(painted.kept.IsWorthKeeping(flats, View, Background)) << "the camera stopped";
 }
 
 } // namespace

@@ -32,6 +32,17 @@ void main()
     pixel = texture(picture, uv) * color;
 })";
 
+/// For a plain colour, which would take its own colour from a white picture in each pixel.
+constexpr const char* PlainFragmentShader = R"(
+in vec2 uv;
+in vec4 color;
+out vec4 pixel;
+
+void main()
+{
+    pixel = color;
+})";
+
 constexpr std::array QuadCorners{0, 1, 2, 0, 2, 3};
 
 Vec2 Mix(const Vec2& from, const Vec2& to, float share)
@@ -57,7 +68,7 @@ DrawList::Vertex PointAt(const DrawList::Quad& quad, const Vec2& share)
 
 } // namespace
 
-FlatPass::FlatPass() : _program(VertexShader, FragmentShader)
+FlatPass::FlatPass() : _program(VertexShader, FragmentShader), _plain(VertexShader, PlainFragmentShader)
 {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
@@ -101,8 +112,11 @@ void FlatPass::Send(const Rect& view)
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(_vertices).size_bytes()), _vertices.data(), GL_STREAM_DRAW);
 
+    const Vec4 clip = MapToClipSpace(view);
+    _plain.Use();
+    glUniform4fv(_plain.Find("view"), 1, &clip[0]);
     _program.Use();
-    glUniform4fv(_program.Find("view"), 1, &MapToClipSpace(view)[0]);
+    glUniform4fv(_program.Find("view"), 1, &clip[0]);
 }
 
 void FlatPass::DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts)
@@ -134,20 +148,29 @@ bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, Tex
             const std::size_t start = _vertices.size();
             for (auto flat = first; flat != end; ++flat)
                 AddCorners(flat->quad, cover);
-            _runs.push_back({texture, start, _vertices.size() - start});
+            // Over an opaque picture at full strength, blending would give each pixel the picture's own colour.
+            const bool opaque =
+                textures.IsOpaque(first->paint) && std::all_of(first, end, [](const DrawList::Flat& flat) {
+                    return std::ranges::all_of(flat.quad, [](const auto& corner) { return corner.color.a == 1; });
+                });
+            _runs.push_back({texture, start, _vertices.size() - start, blends && !opaque, !first->paint.source});
         }
         whole = whole && texture != 0;
         first = end;
     }
     Send(view);
-    if (blends)
-        glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Run& run : _runs) {
+        if (run.blends)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, run.texture);
+        (run.plain ? _plain : _program).Use();
         glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
         counts.Add(run.count);
     }
+    _program.Use();
     glDisable(GL_BLEND);
     return whole;
 }

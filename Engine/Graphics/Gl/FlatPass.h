@@ -34,9 +34,12 @@ private:
         GLuint texture;
         std::size_t first;
         std::size_t count;
+        bool blends;
+        bool plain; ///< A plain colour, with no picture.
     };
 
     Program _program;
+    Program _plain;
     VertexArray _layout;
     Buffer _buffer;
     std::vector<DrawList::Vertex> _vertices;

@@ -68,6 +68,12 @@ std::span<const Rect> TextureCache::GetCover(const Paint& paint)
     return entry && !entry->drawing.valid() ? std::span<const Rect>(entry->cover) : std::span<const Rect>();
 }
 
+bool TextureCache::IsOpaque(const Paint& paint)
+{
+    const Entry* entry = Find(paint);
+    return entry && !entry->drawing.valid() && entry->opaque;
+}
+
 GLuint TextureCache::Get(const Paint& paint)
 {
     Entry* entry = Find(paint);
@@ -229,6 +235,7 @@ void TextureCache::Upload(Entry& entry, const Bitmap& bitmap)
 {
     entry.bytes = bitmap.GetPixels().size_bytes();
     entry.cover = FindCover(bitmap);
+    entry.opaque = std::ranges::all_of(bitmap.GetPixels(), [](const glm::u8vec4& pixel) { return pixel.a == 255; });
     _bytes += entry.bytes;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.GetSize().x, bitmap.GetSize().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,

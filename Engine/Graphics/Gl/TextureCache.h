@@ -37,6 +37,8 @@ public:
     GLuint GetWhenReady(const Paint& paint);
     /// Of one that is ready; empty for one not made yet, which is then drawn whole.
     std::span<const Rect> GetCover(const Paint& paint);
+    /// Whether every pixel of one that is ready is opaque, so that it hides wholly what lies under it.
+    bool IsOpaque(const Paint& paint);
     /// Counts it as drawn in this frame, for a picture whose painting is kept and laid again, so that the budget keeps
     /// it too.
     void Touch(const Paint& paint);
@@ -56,6 +58,7 @@ private:
         /// it go.
         std::shared_ptr<std::atomic<bool>> begun;
         std::vector<Rect> cover;
+        bool opaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0; ///< The frame.
     };
