@@ -214,6 +214,30 @@ void ForEachLevelOnEachScreen(std::span<const Screen> screens, const std::functi
     }
 }
 
+/// Looks at the start of `level` on `screen` twice: on the home screen after `wait`, where the level already runs, and
+/// as the attempt begins.
+void LookAtTheStart(int level, const Screen& screen, double wait, const std::function<void(const std::string&)>& look)
+{
+    LevelPlay play(level, screen.size);
+    play.ReachHome();
+    play.RunFor(wait);
+    look("on the home screen");
+    play.Begin();
+    play.RunFor(Settle);
+    look("as the attempt begins");
+}
+
+/// The same for each shipped level on each screen, a moment after the home screen shows.
+void LookAtEachStart(std::span<const Screen> screens, const std::function<void(const std::string&)>& look)
+{
+    for (const int level : Testing::ShippedLevels()) {
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
+            LookAtTheStart(level, screen, Settle, look);
+        }
+    }
+}
+
 /// Wherever its confiner lets each camera go.
 void ExpectNothingPastTheArt(const LevelPlay& play)
 {
@@ -295,18 +319,7 @@ void ExpectWholeAllAtTheHeightsShown(const std::string& when)
 
 TEST(ShippedLevels, AtTheStartTheViewShowsWholeAllWhoStandAtAHeightItShows)
 {
-    for (const int level : Testing::ShippedLevels()) {
-        for (const Screen& screen : Shapes) {
-            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
-            LevelPlay play(level, screen.size);
-            play.ReachHome();
-            play.RunFor(Settle);
-            ExpectWholeAllAtTheHeightsShown("on the home screen");
-            play.Begin();
-            play.RunFor(Settle);
-            ExpectWholeAllAtTheHeightsShown("as the attempt begins");
-        }
-    }
+    LookAtEachStart(Shapes, ExpectWholeAllAtTheHeightsShown);
 }
 
 /// The enemies walk while the home screen waits for Play: wherever they have got to, the view shows them whole.
@@ -318,13 +331,7 @@ TEST(ShippedLevels, NoWaitOnTheHomeScreenTakesAnyoneOutOfTheNarrowestViews)
             for (const double wait : {Settle, 2.0, 5.0, 10.0, 15.0, 20.0}) {
                 SCOPED_TRACE(fmt::format("level {}, {}x{}, {}, after {} s at home", level, screen.size.x, screen.size.y,
                                          screen.name, wait));
-                LevelPlay play(level, screen.size);
-                play.ReachHome();
-                play.RunFor(wait);
-                ExpectWholeAllAtTheHeightsShown("on the home screen");
-                play.Begin();
-                play.RunFor(Settle);
-                ExpectWholeAllAtTheHeightsShown("as the attempt begins");
+                LookAtTheStart(level, screen, wait, ExpectWholeAllAtTheHeightsShown);
             }
         }
     }
@@ -406,18 +413,7 @@ void ExpectNoneCovered(const std::string& when)
 
 TEST(ShippedLevels, NothingOnTheScreenCoversACharacterOrAHazardAtTheStart)
 {
-    for (const int level : Testing::ShippedLevels()) {
-        for (const Screen& screen : Shapes) {
-            SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", level, screen.size.x, screen.size.y, screen.name));
-            LevelPlay play(level, screen.size);
-            play.ReachHome();
-            play.RunFor(Settle);
-            ExpectNoneCovered("on the home screen");
-            play.Begin();
-            play.RunFor(Settle);
-            ExpectNoneCovered("as the attempt begins");
-        }
-    }
+    LookAtEachStart(Shapes, ExpectNoneCovered);
 }
 
 TEST(ShippedLevels, TheControlsAtTheStartLieClearOfEachOther)
