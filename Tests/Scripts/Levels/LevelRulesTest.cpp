@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <span>
 #include <typeinfo>
@@ -553,13 +554,17 @@ std::vector<Screen> SweepShapes()
     return shapes;
 }
 
-/// Every rule of the start of a level over many more shapes than the tests above, one level to a test, so that
-/// sharding can run them side by side. Run by hand with --gtest_also_run_disabled_tests.
+/// Every rule of the start of a level over many more shapes than the tests above, one level to a test, so that they
+/// run side by side: every 37th shape of the sweep, and all of them with BLINKBLADE_LONG_LEVEL_TESTS.
 class ShapeSweep : public testing::TestWithParam<int> {};
 
-TEST_P(ShapeSweep, DISABLED_AtTheStartEveryShapeShowsTheRoomWholeAndUncovered)
+TEST_P(ShapeSweep, AtTheStartEveryShapeShowsTheRoomWholeAndUncovered)
 {
-    for (const Screen& screen : SweepShapes()) {
+    constexpr std::size_t Stride = 37;
+    const std::vector<Screen> all = SweepShapes();
+    const std::size_t stride = std::getenv("BLINKBLADE_LONG_LEVEL_TESTS") ? 1 : Stride;
+    for (std::size_t index = GetParam() % stride; index < all.size(); index += stride) {
+        const Screen& screen = all[index];
         SCOPED_TRACE(fmt::format("level {}, {}x{}, {}", GetParam(), screen.size.x, screen.size.y, screen.name));
         LevelPlay play(GetParam(), screen.size);
         play.ReachHome();
