@@ -69,8 +69,22 @@ void CloneLevel(benchmark::State& state)
     ReportPerObject(state, CountObjects(level.GetPrototype()));
 }
 
-BENCHMARK(BuildLevel)->Name("Loading/Build")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(CloneLevel)->Name("Loading/Clone")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// A large level's cost lies in memory the system hands out as it is touched, and a busy machine is slow to do that
+// now and then: the middle of three runs stands.
+BENCHMARK(BuildLevel)
+    ->Name("Loading/Build")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CloneLevel)
+    ->Name("Loading/Clone")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Bench
