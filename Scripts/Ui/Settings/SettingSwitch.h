@@ -8,7 +8,7 @@
 namespace Ui {
 
 /// An on/off switch for one saved setting. Its own image is the "on" mark, over an "off" look beneath it.
-/// A change is kept in memory and written by the game's next save, like the rest of the record.
+/// The saved game answers each change by writing itself, as the content wires it.
 class SettingSwitch final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<SettingSwitch>& schema);

@@ -104,17 +104,15 @@ TEST_F(Settings, TheSwitchesGateTheMusicTheSoundAndTheHaptics)
     EXPECT_EQ(Phone().vibrations, 1);
 }
 
-TEST_F(Settings, ASwitchIsStoredByTheNextSaveAndShownAsStoredNextTime)
+TEST_F(Settings, ASwitchIsStoredAsItFlipsAndShownAsStoredNextTime)
 {
     Start();
     Open();
-    for (const Switch& control : Switches)
+    for (const Switch& control : Switches) {
         ASSERT_TRUE(Game().Tap(fmt::format("Settings/{}", control.control)));
-    for (const Switch& control : Switches)
-        EXPECT_TRUE(Saved().at(control.saved).get<bool>()) << control.saved << " waits for the next save";
-    Event("event_SaveData").Raise();
-    for (const Switch& control : Switches)
-        EXPECT_FALSE(Saved().at(control.saved).get<bool>()) << control.saved;
+        EXPECT_FALSE(Saved().at(control.saved).get<bool>())
+            << control.saved << " is written before anything else saves";
+    }
 
     Start(RateLevel - 1, [](GameData& save) { save.SoundEnable = false; });
     Open();
