@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <span>
 #include <typeinfo>
@@ -488,6 +489,27 @@ Vec2 FindHandsWay()
     return Normalized(Vec2{trail.pose.rotation * Vec3{Way, 0}});
 }
 
+/// The second lesson's words are "BOUNCE IT OFF THE WALLS": a player must see a wall on either side to bounce off.
+void ExpectBothWallsInView(const Managers::RoomWalls& room)
+{
+    constexpr float Showing = 0.1f; ///< Of a wall, so that it reads as one.
+    const Rect view = Camera::Main()->GetView();
+    const Vec2 middle = view.GetCenter();
+    float left = -std::numeric_limits<float>::infinity();
+    float right = std::numeric_limits<float>::infinity();
+    for (const Managers::RoomWalls::Wall& wall : room.GetWalls()) {
+        // A side wall stands beside the middle of the view, from below it to above it.
+        if (wall.box.min.y > middle.y || wall.box.max.y < middle.y)
+            continue;
+        if (wall.box.max.x < middle.x)
+            left = std::max(left, wall.box.max.x);
+        else if (wall.box.min.x > middle.x)
+            right = std::min(right, wall.box.min.x);
+    }
+    EXPECT_GE(left, view.min.x + Showing) << "the left wall's face at " << left << ", the view from " << view.min.x;
+    EXPECT_LE(right, view.max.x - Showing) << "the right wall's face at " << right << ", the view to " << view.max.x;
+}
+
 TEST(ShippedLevels, TheTutorialsHandShowsAThrowThatWorksOverNoBlockOfTheRoomAndWhatFollowsCoversNoOne)
 {
     // What a throw along the path does: the first tutorial's takes the enemy, the second's goes up the gap.
@@ -516,6 +538,8 @@ TEST(ShippedLevels, TheTutorialsHandShowsAThrowThatWorksOverNoBlockOfTheRoomAndW
                         << covered.y << " px";
                 }
             }
+            if (level == 2)
+                ExpectBothWallsInView(play.GetRoom());
             const Vec2 way = FindHandsWay();
             play.Throw(way);
             EXPECT_TRUE(play.RunUntil(works, 3)) << "after a throw along " << Format(way);
