@@ -51,11 +51,14 @@ public:
             Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
         Canvas::DrawAll(_list);
-        // Screens about to open, drawn on another thread meanwhile. A camera's picture is its own to draw, and would
-        // only be held empty.
+        // Screens about to open, drawn on another thread meanwhile, and the programs that they will draw with made.
+        // A camera's picture is its own to draw, and would only be held empty.
         for (const Paint& paint : _list.GetWanted()) {
-            if (!dynamic_cast<const RenderTexture*>(paint.source))
-                _textures.GetWhenReady(paint);
+            if (dynamic_cast<const RenderTexture*>(paint.source)) {
+                ReadyPictureTarget();
+            } else if (const GLuint texture = _textures.GetWhenReady(paint)) {
+                _flat.Ready(paint.source ? texture : 0);
+            }
         }
         DrawListed(Window, _size);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -218,6 +221,22 @@ private:
         _flat.Draw(behind.subspan(*kept), view, _textures, counts, true, Pictures);
     }
 
+    /// A camera that draws into a picture lays its models over it as it does over the window, but into another kind
+    /// of pixels, which wants programs of its own.
+    void ReadyPictureTarget()
+    {
+        if (_pictureTargetReady)
+            return;
+        _pictureTargetReady = true;
+        // As large as neither is: a renderer may tell a picture whose sides are powers of two from another.
+        constexpr PixelSize Size{3};
+        const Gl::Picture into(Size, false);
+        const Gl::Picture models(Size, false);
+        _target.Bind(into.Get(), Size);
+        _flat.ReadyWith(models.Get());
+        Gl::TextureTarget::BindWindow(_size);
+    }
+
     /// The textures of what the kept backdrop shows are in use, though not drawn with.
     void TouchPictures(std::span<const DrawList::Flat> flats)
     {
@@ -239,6 +258,7 @@ private:
     ModelPatches _patches;
     std::vector<Band> _bands;
     std::vector<DrawList::Flat> _covers; ///< Of the bands, laying the models over the pictures.
+    bool _pictureTargetReady = false;
 };
 
 FrameRenderer::FrameRenderer() : _passes(std::make_unique<Passes>()) {}

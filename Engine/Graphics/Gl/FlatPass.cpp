@@ -130,6 +130,38 @@ void FlatPass::DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, c
     glDisable(GL_BLEND);
 }
 
+namespace {
+
+/// Its corners are one point, so that it covers no pixel.
+const DrawList::Flat Nothing{0, 0, {}, {}};
+
+} // namespace
+
+void FlatPass::Ready(GLuint texture)
+{
+    if (std::ranges::find(_readied, texture) != _readied.end())
+        return;
+    _readied.push_back(texture);
+    Prepare(std::span(&Nothing, 1), {{0, 0}, {1, 1}});
+    glBindTexture(GL_TEXTURE_2D, texture);
+    (texture == 0 ? _plain : _program).Use();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const bool blends : {true, false}) {
+        if (blends)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
+    }
+    _program.Use();
+}
+
+void FlatPass::ReadyWith(GLuint texture)
+{
+    DrawCounts none;
+    DrawWith(texture, std::span(&Nothing, 1), {{0, 0}, {1, 1}}, none);
+}
+
 bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
                     bool blends, Pictures pictures)
 {

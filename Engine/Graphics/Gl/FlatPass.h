@@ -21,6 +21,13 @@ public:
     /// All of them with one texture of our own, blended.
     void DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts);
 
+    /// Draws not a pixel with `texture`, or with a plain colour where it is 0, blended and not, into what is bound: a
+    /// renderer may make a program for each new state the first time it is drawn with, as the software one does at
+    /// the cost of a long frame, and a picture that is about to show has it made now. Once for each.
+    void Ready(GLuint texture);
+    /// The same for `DrawWith`.
+    void ReadyWith(GLuint texture);
+
 private:
     /// Fills the buffer with their corners, and readies the program.
     void Prepare(std::span<const DrawList::Flat> flats, const Rect& view);
@@ -44,6 +51,7 @@ private:
     Buffer _buffer;
     std::vector<DrawList::Vertex> _vertices;
     std::vector<Run> _runs;
+    std::vector<GLuint> _readied; ///< Textures that `Ready` has drawn with, 0 for a plain colour.
 };
 
 } // namespace Engine::Gl
