@@ -69,13 +69,12 @@ public:
 private:
     static constexpr GLuint Window = 0; ///< As the texture to draw into.
 
-    /// Where the models of a picture of some size are drawn with several samples a pixel, and resolved. For the
-    /// screen it is a strip of it, into which the patches are packed in turn: the samples of the whole screen would
-    /// take 15 MB.
+    /// Where models are drawn with several samples a pixel, and resolved: a strip as wide as the widest picture that
+    /// lays its models through it, into which their patches are packed in turn. The samples of the whole screen would
+    /// take 15 MB, and a camera's picture, such as the shop's, fits in the screen's strip.
     struct ModelLayer {
-        ModelLayer(PixelSize whole, PixelSize size) : whole(whole), samples(size), resolved(size, false) {}
+        explicit ModelLayer(PixelSize size) : samples(size), resolved(size, false) {}
 
-        PixelSize whole;
         Gl::MultisampleTarget samples;
         Gl::Picture resolved;
     };
@@ -90,9 +89,11 @@ private:
     ModelLayer& GetLayer(PixelSize size)
     {
         constexpr int StripHeight = 400;
-        const auto found = std::ranges::find(_layers, size, &ModelLayer::whole);
-        return found == _layers.end() ? _layers.emplace_back(size, PixelSize{size.x, std::min(size.y, StripHeight)})
-                                      : *found;
+        const PixelSize needed{size.x, std::min(size.y, StripHeight)};
+        const auto found = std::ranges::find_if(_layers, [&](const ModelLayer& layer) {
+            return glm::all(glm::greaterThanEqual(layer.samples.GetSize(), needed));
+        });
+        return found == _layers.end() ? _layers.emplace_back(needed) : *found;
     }
 
     void Bind(GLuint texture, PixelSize size) const
