@@ -35,6 +35,11 @@ private:
     void Send(const Rect& view);
     /// The corners of the parts of `quad` that show its picture, or of all of it.
     void AddCorners(const DrawList::Quad& quad, std::span<const Rect> cover);
+    /// The corners of the parts, given in shares of the way along its first side and up its last, or as parts of its
+    /// picture `fromCover`.
+    void AddShares(const DrawList::Quad& quad, std::span<const Rect> shares, bool fromCover);
+    /// Which parts of each flat are left to show by the solid parts of those painted over it.
+    void FindHidden(std::span<const DrawList::Flat> flats, TextureCache& textures);
 
     /// Of the same texture, in the buffer.
     struct Run {
@@ -52,6 +57,17 @@ private:
     std::vector<DrawList::Vertex> _vertices;
     std::vector<Run> _runs;
     std::vector<GLuint> _readied; ///< Textures that `Ready` has drawn with, 0 for a plain colour.
+
+    /// Of a flat that is partly hidden, the parts of it that show, in `_shown`.
+    struct Shown {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        bool cut = false; ///< Else it shows as its cover has it.
+    };
+    std::vector<Shown> _shownOf;
+    std::vector<Rect> _shown;  ///< Shares of each quad.
+    std::vector<Rect> _hiding; ///< In the view, where what is painted later hides what is behind it.
+    std::vector<Rect> _pieces; ///< Scratch, while the hidden parts are taken out.
 };
 
 } // namespace Engine::Gl

@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Gl/TextureCache.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Engine::Gl {
 namespace {
@@ -21,11 +22,26 @@ bool IsReady(const std::future<Bitmap>& drawing)
 
 } // namespace
 
+namespace {
+
+constexpr int Strips = 16;
+constexpr int SmallestSide = 256;
+
+/// Joins a strip to the one before it where they reach as high and as low.
+void AddStrip(std::vector<Rect>& strips, const Rect& strip)
+{
+    if (!strips.empty() && strips.back().max.x == strip.min.x && strips.back().min.y == strip.min.y &&
+        strips.back().max.y == strip.max.y)
+        strips.back().max.x = strip.max.x;
+    else
+        strips.push_back(strip);
+}
+
+} // namespace
+
 std::vector<Rect> FindCover(const Bitmap& bitmap)
 {
     // A strip's own texels, and one more on each side, which its edge pixels sample too.
-    constexpr int Strips = 16;
-    constexpr int SmallestSide = 256;
     const PixelSize size = bitmap.GetSize();
     if (size.x < SmallestSide || size.y < SmallestSide)
         return {{Vec2{0}, Vec2{1}}};
@@ -51,15 +67,53 @@ std::vector<Rect> FindCover(const Bitmap& bitmap)
             --high;
         low = std::max(0, low - 1);
         high = std::min(size.y, high + 1);
-        const Rect strip{{float(left) / float(size.x), float(low) / float(size.y)},
-                         {float(right) / float(size.x), float(high) / float(size.y)}};
-        if (!cover.empty() && cover.back().max.x == strip.min.x && cover.back().min.y == strip.min.y &&
-            cover.back().max.y == strip.max.y)
-            cover.back().max.x = strip.max.x;
-        else
-            cover.push_back(strip);
+        AddStrip(cover, {{float(left) / float(size.x), float(low) / float(size.y)},
+                         {float(right) / float(size.x), float(high) / float(size.y)}});
     }
     return cover;
+}
+
+std::vector<Rect> FindSolid(const Bitmap& bitmap)
+{
+    const PixelSize size = bitmap.GetSize();
+    if (size.x < SmallestSide || size.y < SmallestSide)
+        return {};
+    const std::span<const glm::u8vec4> pixels = bitmap.GetPixels();
+    const int width = (size.x + Strips - 1) / Strips;
+    std::vector<Rect> solid;
+    for (int left = 0; left < size.x; left += width) {
+        const int right = std::min(size.x, left + width);
+        // A pixel within the strip samples the texels beside it too.
+        const int from = std::max(0, left - 1);
+        const int to = std::min(size.x, right + 1);
+        const auto opaque = [&](int y) {
+            const auto row =
+                pixels.subspan(std::size_t(y) * std::size_t(size.x) + std::size_t(from), std::size_t(to - from));
+            return std::ranges::all_of(row, [](const glm::u8vec4& pixel) { return pixel.a == 255; });
+        };
+        int best = 0;
+        int bestLow = 0;
+        for (int low = 0; low < size.y;) {
+            int high = low;
+            while (high < size.y && opaque(high))
+                ++high;
+            if (high - low > best)
+                std::tie(best, bestLow) = std::pair{high - low, low};
+            low = high + 1;
+        }
+        // And the rows above and below: the first and last rows of the run are opaque, but not what they blend with.
+        if (best <= 2)
+            continue;
+        AddStrip(solid, {{float(left) / float(size.x), float(bestLow + 1) / float(size.y)},
+                         {float(right) / float(size.x), float(bestLow + best - 1) / float(size.y)}});
+    }
+    return solid;
+}
+
+std::span<const Rect> TextureCache::GetSolid(const Paint& paint)
+{
+    const Entry* entry = Find(paint);
+    return entry && !entry->drawing.valid() ? std::span<const Rect>(entry->solid) : std::span<const Rect>();
 }
 
 std::span<const Rect> TextureCache::GetCover(const Paint& paint)
@@ -235,6 +289,7 @@ void TextureCache::Upload(Entry& entry, const Bitmap& bitmap)
 {
     entry.bytes = bitmap.GetPixels().size_bytes();
     entry.cover = FindCover(bitmap);
+    entry.solid = FindSolid(bitmap);
     entry.opaque = std::ranges::all_of(bitmap.GetPixels(), [](const glm::u8vec4& pixel) { return pixel.a == 255; });
     _bytes += entry.bytes;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
