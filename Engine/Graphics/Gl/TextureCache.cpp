@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Gl/TextureCache.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace Engine::Gl {
@@ -27,50 +28,57 @@ namespace {
 constexpr int Strips = 16;
 constexpr int SmallestSide = 256;
 
-/// Joins a strip to the one before it where they reach as high and as low.
-void AddStrip(std::vector<Rect>& strips, const Rect& strip)
+/// Calls `look` with the columns of each strip, from `left` up to `right`, and a reader of a row of its texels with
+/// one more on each side, which its edge pixels sample too. What it gives for the strip, from row `low` up to `high`,
+/// is added, joined to the strip before where they reach as high and as low.
+template <typename Look>
+std::vector<Rect> FindStrips(const Bitmap& bitmap, Look look)
 {
-    if (!strips.empty() && strips.back().max.x == strip.min.x && strips.back().min.y == strip.min.y &&
-        strips.back().max.y == strip.max.y)
-        strips.back().max.x = strip.max.x;
-    else
-        strips.push_back(strip);
+    const PixelSize size = bitmap.GetSize();
+    const std::span<const glm::u8vec4> pixels = bitmap.GetPixels();
+    const int width = (size.x + Strips - 1) / Strips;
+    std::vector<Rect> strips;
+    for (int left = 0; left < size.x; left += width) {
+        const int right = std::min(size.x, left + width);
+        const int from = std::max(0, left - 1);
+        const int to = std::min(size.x, right + 1);
+        const std::optional<std::pair<int, int>> rows = look([&](int y) {
+            return pixels.subspan(std::size_t(y) * std::size_t(size.x) + std::size_t(from), std::size_t(to - from));
+        });
+        if (!rows)
+            continue;
+        const Rect strip{{float(left) / float(size.x), float(rows->first) / float(size.y)},
+                         {float(right) / float(size.x), float(rows->second) / float(size.y)}};
+        if (!strips.empty() && strips.back().max.x == strip.min.x && strips.back().min.y == strip.min.y &&
+            strips.back().max.y == strip.max.y)
+            strips.back().max.x = strip.max.x;
+        else
+            strips.push_back(strip);
+    }
+    return strips;
 }
 
 } // namespace
 
 std::vector<Rect> FindCover(const Bitmap& bitmap)
 {
-    // A strip's own texels, and one more on each side, which its edge pixels sample too.
     const PixelSize size = bitmap.GetSize();
     if (size.x < SmallestSide || size.y < SmallestSide)
         return {{Vec2{0}, Vec2{1}}};
-    const std::span<const glm::u8vec4> pixels = bitmap.GetPixels();
-    const int width = (size.x + Strips - 1) / Strips;
-    std::vector<Rect> cover;
-    for (int left = 0; left < size.x; left += width) {
-        const int right = std::min(size.x, left + width);
-        const int from = std::max(0, left - 1);
-        const int to = std::min(size.x, right + 1);
+    return FindStrips(bitmap, [&](const auto& row) -> std::optional<std::pair<int, int>> {
         const auto shows = [&](int y) {
-            const auto row =
-                pixels.subspan(std::size_t(y) * std::size_t(size.x) + std::size_t(from), std::size_t(to - from));
-            return std::ranges::any_of(row, [](const glm::u8vec4& pixel) { return pixel.a != 0; });
+            return std::ranges::any_of(row(y), [](const glm::u8vec4& pixel) { return pixel.a != 0; });
         };
         int low = 0;
         while (low < size.y && !shows(low))
             ++low;
         if (low == size.y)
-            continue;
+            return std::nullopt;
         int high = size.y;
         while (!shows(high - 1))
             --high;
-        low = std::max(0, low - 1);
-        high = std::min(size.y, high + 1);
-        AddStrip(cover, {{float(left) / float(size.x), float(low) / float(size.y)},
-                         {float(right) / float(size.x), float(high) / float(size.y)}});
-    }
-    return cover;
+        return std::pair{std::max(0, low - 1), std::min(size.y, high + 1)};
+    });
 }
 
 std::vector<Rect> FindSolid(const Bitmap& bitmap)
@@ -78,18 +86,9 @@ std::vector<Rect> FindSolid(const Bitmap& bitmap)
     const PixelSize size = bitmap.GetSize();
     if (size.x < SmallestSide || size.y < SmallestSide)
         return {};
-    const std::span<const glm::u8vec4> pixels = bitmap.GetPixels();
-    const int width = (size.x + Strips - 1) / Strips;
-    std::vector<Rect> solid;
-    for (int left = 0; left < size.x; left += width) {
-        const int right = std::min(size.x, left + width);
-        // A pixel within the strip samples the texels beside it too.
-        const int from = std::max(0, left - 1);
-        const int to = std::min(size.x, right + 1);
+    return FindStrips(bitmap, [&](const auto& row) -> std::optional<std::pair<int, int>> {
         const auto opaque = [&](int y) {
-            const auto row =
-                pixels.subspan(std::size_t(y) * std::size_t(size.x) + std::size_t(from), std::size_t(to - from));
-            return std::ranges::all_of(row, [](const glm::u8vec4& pixel) { return pixel.a == 255; });
+            return std::ranges::all_of(row(y), [](const glm::u8vec4& pixel) { return pixel.a == 255; });
         };
         int best = 0;
         int bestLow = 0;
@@ -101,13 +100,11 @@ std::vector<Rect> FindSolid(const Bitmap& bitmap)
                 std::tie(best, bestLow) = std::pair{high - low, low};
             low = high + 1;
         }
-        // And the rows above and below: the first and last rows of the run are opaque, but not what they blend with.
+        // Less the first and last rows of the run: they are opaque, but not what they blend with.
         if (best <= 2)
-            continue;
-        AddStrip(solid, {{float(left) / float(size.x), float(bestLow + 1) / float(size.y)},
-                         {float(right) / float(size.x), float(bestLow + best - 1) / float(size.y)}});
-    }
-    return solid;
+            return std::nullopt;
+        return std::pair{bestLow + 1, bestLow + best - 1};
+    });
 }
 
 std::span<const Rect> TextureCache::GetSolid(const Paint& paint)
