@@ -57,7 +57,7 @@ public:
             if (dynamic_cast<const RenderTexture*>(paint.source)) {
                 ReadyPictureTarget();
             } else if (const GLuint texture = _textures.GetWhenReady(paint)) {
-                _flat.Ready(paint.source ? texture : 0);
+                _flat.Ready(paint.source ? texture : 0, !paint.source || _textures.IsOpaque(paint));
             }
         }
         DrawListed(Window, _size);

@@ -248,7 +248,7 @@ const DrawList::Flat Nothing{0, 0, {}, {}};
 
 } // namespace
 
-void FlatPass::Ready(GLuint texture)
+void FlatPass::Ready(GLuint texture, bool mayCover)
 {
     if (std::ranges::find(_readied, texture) != _readied.end())
         return;
@@ -257,13 +257,11 @@ void FlatPass::Ready(GLuint texture)
     glBindTexture(GL_TEXTURE_2D, texture);
     (texture == 0 ? _plain : _program).Use();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const bool blends : {true, false}) {
-        if (blends)
-            glEnable(GL_BLEND);
-        else
-            glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
+    glDisable(GL_BLEND);
+    if (mayCover)
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
-    }
     _program.Use();
 }
 

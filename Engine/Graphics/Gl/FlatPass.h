@@ -21,10 +21,11 @@ public:
     /// All of them with one texture of our own, blended.
     void DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts);
 
-    /// Draws not a pixel with `texture`, or with a plain colour where it is 0, blended and not, into what is bound: a
-    /// renderer may make a program for each new state the first time it is drawn with, as the software one does at
-    /// the cost of a long frame, and a picture that is about to show has it made now. Once for each.
-    void Ready(GLuint texture);
+    /// Draws not a pixel with `texture`, or with a plain colour where it is 0, into what is bound, blended and, where
+    /// it `mayCover` as an opaque picture or a colour may, not: a renderer may make a program for each new state the
+    /// first time it is drawn with, as the software one does at the cost of a long frame, and a picture that is about
+    /// to show has it made now. Once for each.
+    void Ready(GLuint texture, bool mayCover);
     /// The same for `DrawWith`.
     void ReadyWith(GLuint texture);
 
