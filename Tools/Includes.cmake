@@ -54,6 +54,8 @@ set(excepted
     "Engine/Physics/Simulation.h|Tools/Bench/BareWorld.cpp"
     # The budget's test runs the real cache on a real surface.
     "Engine/Graphics/Gl/TextureCache.h|Tests/Engine/TextureCacheTest.cpp"
+    # The flat pass's test paints layers on a real surface, to see what it leaves undrawn.
+    "Engine/Graphics/Gl/FlatPass.h|Tests/Engine/FlatPassTest.cpp"
     # The shader cache's test compiles a real program on a real surface.
     "Engine/Graphics/Gl/Objects.h|Tests/Engine/ShaderCacheTest.cpp"
     # The remote configuration is a player's file too, and is read as strictly as the others.

@@ -51,11 +51,14 @@ public:
             Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
         Canvas::DrawAll(_list);
-        // Screens about to open, drawn on another thread meanwhile. A camera's picture is its own to draw, and would
-        // only be held empty.
+        // Screens about to open, drawn on another thread meanwhile, and the programs that they will draw with made.
+        // A camera's picture is its own to draw, and would only be held empty.
         for (const Paint& paint : _list.GetWanted()) {
-            if (!dynamic_cast<const RenderTexture*>(paint.source))
-                _textures.GetWhenReady(paint);
+            if (dynamic_cast<const RenderTexture*>(paint.source)) {
+                ReadyPictureTarget();
+            } else if (const GLuint texture = _textures.GetWhenReady(paint)) {
+                _flat.Ready(paint.source ? texture : 0, !paint.source || _textures.IsOpaque(paint));
+            }
         }
         DrawListed(Window, _size);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -66,13 +69,12 @@ public:
 private:
     static constexpr GLuint Window = 0; ///< As the texture to draw into.
 
-    /// Where the models of a picture of some size are drawn with several samples a pixel, and resolved. For the
-    /// screen it is a strip of it, into which the patches are packed in turn: the samples of the whole screen would
-    /// take 15 MB.
+    /// Where models are drawn with several samples a pixel, and resolved: a strip as wide as the widest picture that
+    /// lays its models through it, into which their patches are packed in turn. The samples of the whole screen would
+    /// take 15 MB, and a camera's picture, such as the shop's, fits in the screen's strip.
     struct ModelLayer {
-        ModelLayer(PixelSize whole, PixelSize size) : whole(whole), samples(size), resolved(size, false) {}
+        explicit ModelLayer(PixelSize size) : samples(size), resolved(size, false) {}
 
-        PixelSize whole;
         Gl::MultisampleTarget samples;
         Gl::Picture resolved;
     };
@@ -87,9 +89,11 @@ private:
     ModelLayer& GetLayer(PixelSize size)
     {
         constexpr int StripHeight = 400;
-        const auto found = std::ranges::find(_layers, size, &ModelLayer::whole);
-        return found == _layers.end() ? _layers.emplace_back(size, PixelSize{size.x, std::min(size.y, StripHeight)})
-                                      : *found;
+        const PixelSize needed{size.x, std::min(size.y, StripHeight)};
+        const auto found = std::ranges::find_if(_layers, [&](const ModelLayer& layer) {
+            return glm::all(glm::greaterThanEqual(layer.samples.GetSize(), needed));
+        });
+        return found == _layers.end() ? _layers.emplace_back(needed) : *found;
     }
 
     void Bind(GLuint texture, PixelSize size) const
@@ -218,6 +222,22 @@ private:
         _flat.Draw(behind.subspan(*kept), view, _textures, counts, true, Pictures);
     }
 
+    /// A camera that draws into a picture lays its models over it as it does over the window, but into another kind
+    /// of pixels, which wants programs of its own.
+    void ReadyPictureTarget()
+    {
+        if (_pictureTargetReady)
+            return;
+        _pictureTargetReady = true;
+        // As large as neither is: a renderer may tell a picture whose sides are powers of two from another.
+        constexpr PixelSize Size{3};
+        const Gl::Picture into(Size, false);
+        const Gl::Picture models(Size, false);
+        _target.Bind(into.Get(), Size);
+        _flat.ReadyWith(models.Get());
+        Gl::TextureTarget::BindWindow(_size);
+    }
+
     /// The textures of what the kept backdrop shows are in use, though not drawn with.
     void TouchPictures(std::span<const DrawList::Flat> flats)
     {
@@ -239,6 +259,7 @@ private:
     ModelPatches _patches;
     std::vector<Band> _bands;
     std::vector<DrawList::Flat> _covers; ///< Of the bands, laying the models over the pictures.
+    bool _pictureTargetReady = false;
 };
 
 FrameRenderer::FrameRenderer() : _passes(std::make_unique<Passes>()) {}

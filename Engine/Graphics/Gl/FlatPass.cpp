@@ -83,26 +83,137 @@ void FlatPass::Prepare(std::span<const DrawList::Flat> flats, const Rect& view)
     Send(view);
 }
 
-void FlatPass::AddCorners(const DrawList::Quad& quad, std::span<const Rect> cover)
+namespace {
+
+/// Its part `cover`, in the texture's shares, in shares of the quad.
+Rect ToShares(const DrawList::Quad& quad, const Rect& cover)
 {
     const Vec2 from = quad[0].uv;
     const Vec2 span = quad[2].uv - from;
+    const Vec2 one = glm::clamp((cover.min - from) / span, 0.0f, 1.0f);
+    const Vec2 other = glm::clamp((cover.max - from) / span, 0.0f, 1.0f);
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+bool IsEmpty(const Rect& rect)
+{
+    return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y;
+}
+
+/// Whether its sides lie along the axes of the view and of its picture, as a sprite's do, so that its shares map
+/// straight onto both.
+bool IsUpright(const DrawList::Quad& quad)
+{
+    const auto upright = [&](auto part) {
+        return part(quad[0]).y == part(quad[1]).y && part(quad[1]).x == part(quad[2]).x &&
+               part(quad[2]).y == part(quad[3]).y && part(quad[3]).x == part(quad[0]).x;
+    };
+    return upright([](const DrawList::Vertex& corner) { return corner.position; }) &&
+           upright([](const DrawList::Vertex& corner) { return corner.uv; });
+}
+
+/// Between the view and the shares of an upright quad.
+Rect SharesToView(const DrawList::Quad& quad, const Rect& shares)
+{
+    const Vec2 one = quad[0].position + shares.min * (quad[2].position - quad[0].position);
+    const Vec2 other = quad[0].position + shares.max * (quad[2].position - quad[0].position);
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+Rect ViewToShares(const DrawList::Quad& quad, const Rect& view)
+{
+    const Vec2 span = quad[2].position - quad[0].position;
+    const Vec2 one = (view.min - quad[0].position) / span;
+    const Vec2 other = (view.max - quad[0].position) / span;
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+/// What is left of `part` outside `hole`, added to `into`.
+void Subtract(const Rect& part, const Rect& hole, std::vector<Rect>& into)
+{
+    const Rect overlap{glm::max(part.min, hole.min), glm::min(part.max, hole.max)};
+    if (IsEmpty(overlap)) {
+        into.push_back(part);
+        return;
+    }
+    for (const Rect& piece : {Rect{part.min, {part.max.x, overlap.min.y}}, Rect{{part.min.x, overlap.max.y}, part.max},
+                              Rect{{part.min.x, overlap.min.y}, {overlap.min.x, overlap.max.y}},
+                              Rect{{overlap.max.x, overlap.min.y}, {part.max.x, overlap.max.y}}}) {
+        if (!IsEmpty(piece))
+            into.push_back(piece);
+    }
+}
+
+} // namespace
+
+void FlatPass::AddCorners(const DrawList::Quad& quad, std::span<const Rect> cover)
+{
+    const Vec2 span = quad[2].uv - quad[0].uv;
     if (cover.empty() || span.x == 0 || span.y == 0) {
         for (const int corner : QuadCorners)
             _vertices.push_back(quad[corner]);
         return;
     }
-    for (const Rect& part : cover) {
-        const Vec2 one = glm::clamp((part.min - from) / span, 0.0f, 1.0f);
-        const Vec2 other = glm::clamp((part.max - from) / span, 0.0f, 1.0f);
-        const Vec2 low = glm::min(one, other);
-        const Vec2 high = glm::max(one, other);
-        if (low.x >= high.x || low.y >= high.y)
+    for (const Rect& part : cover)
+        AddShares(quad, std::span(&part, 1), true);
+}
+
+void FlatPass::AddShares(const DrawList::Quad& quad, std::span<const Rect> shares, bool fromCover)
+{
+    for (const Rect& given : shares) {
+        const Rect part = fromCover ? ToShares(quad, given) : given;
+        if (IsEmpty(part))
             continue;
-        const DrawList::Quad shown{PointAt(quad, low), PointAt(quad, {high.x, low.y}), PointAt(quad, high),
-                                   PointAt(quad, {low.x, high.y})};
+        const DrawList::Quad shown{PointAt(quad, part.min), PointAt(quad, {part.max.x, part.min.y}),
+                                   PointAt(quad, part.max), PointAt(quad, {part.min.x, part.max.y})};
         for (const int corner : QuadCorners)
             _vertices.push_back(shown[corner]);
+    }
+}
+
+void FlatPass::FindHidden(std::span<const DrawList::Flat> flats, TextureCache& textures)
+{
+    _shownOf.assign(flats.size(), {});
+    _shown.clear();
+    _hiding.clear();
+    constexpr Rect Whole{Vec2{0}, Vec2{1}};
+    for (std::size_t i = flats.size(); i-- > 0;) {
+        const DrawList::Flat& flat = flats[i];
+        if (!IsUpright(flat.quad) || flat.quad[0].position == flat.quad[2].position ||
+            flat.quad[0].uv.x == flat.quad[2].uv.x || flat.quad[0].uv.y == flat.quad[2].uv.y)
+            continue;
+        const Rect place = SharesToView(flat.quad, Whole);
+        if (std::ranges::any_of(_hiding, [&](const Rect& hole) {
+                return !IsEmpty({glm::max(place.min, hole.min), glm::min(place.max, hole.max)});
+            })) {
+            const bool repeats = glm::any(flat.paint.repeats);
+            const std::span<const Rect> cover = repeats ? std::span<const Rect>() : textures.GetCover(flat.paint);
+            _pieces.clear();
+            if (cover.empty()) {
+                _pieces.push_back(Whole);
+            } else {
+                for (const Rect& part : cover)
+                    _pieces.push_back(ToShares(flat.quad, part));
+            }
+            for (const Rect& hole : _hiding) {
+                const Rect holeShares = ViewToShares(flat.quad, hole);
+                const std::size_t before = _pieces.size();
+                for (std::size_t piece = 0; piece < before; ++piece)
+                    Subtract(_pieces[piece], holeShares, _pieces);
+                _pieces.erase(_pieces.begin(), _pieces.begin() + std::ptrdiff_t(before));
+            }
+            _shownOf[i] = {_shown.size(), _pieces.size(), true};
+            _shown.insert(_shown.end(), _pieces.begin(), _pieces.end());
+        }
+        // Only what is drawn at full strength hides what is behind it, whatever the blending.
+        const bool full = std::ranges::all_of(flat.quad, [](const auto& corner) { return corner.color.a == 1; });
+        if (full && !glm::any(flat.paint.repeats)) {
+            for (const Rect& solid : textures.GetSolid(flat.paint)) {
+                const Rect shares = ToShares(flat.quad, solid);
+                if (!IsEmpty(shares))
+                    _hiding.push_back(SharesToView(flat.quad, shares));
+            }
+        }
     }
 }
 
@@ -130,6 +241,36 @@ void FlatPass::DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, c
     glDisable(GL_BLEND);
 }
 
+namespace {
+
+/// Its corners are one point, so that it covers no pixel.
+const DrawList::Flat Nothing{0, 0, {}, {}};
+
+} // namespace
+
+void FlatPass::Ready(GLuint texture, bool mayCover)
+{
+    if (std::ranges::find(_readied, texture) != _readied.end())
+        return;
+    _readied.push_back(texture);
+    Prepare(std::span(&Nothing, 1), {{0, 0}, {1, 1}});
+    glBindTexture(GL_TEXTURE_2D, texture);
+    (texture == 0 ? _plain : _program).Use();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
+    glDisable(GL_BLEND);
+    if (mayCover)
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
+    _program.Use();
+}
+
+void FlatPass::ReadyWith(GLuint texture)
+{
+    DrawCounts none;
+    DrawWith(texture, std::span(&Nothing, 1), {{0, 0}, {1, 1}}, none);
+}
+
 bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
                     bool blends, Pictures pictures)
 {
@@ -137,6 +278,7 @@ bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, Tex
     // skyline, and in software each pixel drawn costs as much whether it shows or not.
     _vertices.clear();
     _runs.clear();
+    FindHidden(flats, textures);
     bool whole = true;
     for (auto first = flats.begin(); first != flats.end();) {
         const auto end = std::find_if(first, flats.end(), [&](const auto& flat) { return flat.paint != first->paint; });
@@ -146,8 +288,13 @@ bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, Tex
             const bool repeats = glm::any(first->paint.repeats);
             const std::span<const Rect> cover = repeats ? std::span<const Rect>() : textures.GetCover(first->paint);
             const std::size_t start = _vertices.size();
-            for (auto flat = first; flat != end; ++flat)
-                AddCorners(flat->quad, cover);
+            for (auto flat = first; flat != end; ++flat) {
+                const Shown& shown = _shownOf[std::size_t(flat - flats.begin())];
+                if (shown.cut)
+                    AddShares(flat->quad, std::span(_shown).subspan(shown.first, shown.count), false);
+                else
+                    AddCorners(flat->quad, cover);
+            }
             // Over an opaque picture at full strength, blending would give each pixel the picture's own colour.
             const bool opaque =
                 textures.IsOpaque(first->paint) && std::all_of(first, end, [](const DrawList::Flat& flat) {

@@ -21,6 +21,14 @@ public:
     /// All of them with one texture of our own, blended.
     void DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts);
 
+    /// Draws not a pixel with `texture`, or with a plain colour where it is 0, into what is bound, blended and, where
+    /// it `mayCover` as an opaque picture or a colour may, not: a renderer may make a program for each new state the
+    /// first time it is drawn with, as the software one does at the cost of a long frame, and a picture that is about
+    /// to show has it made now. Once for each.
+    void Ready(GLuint texture, bool mayCover);
+    /// The same for `DrawWith`.
+    void ReadyWith(GLuint texture);
+
 private:
     /// Fills the buffer with their corners, and readies the program.
     void Prepare(std::span<const DrawList::Flat> flats, const Rect& view);
@@ -28,6 +36,11 @@ private:
     void Send(const Rect& view);
     /// The corners of the parts of `quad` that show its picture, or of all of it.
     void AddCorners(const DrawList::Quad& quad, std::span<const Rect> cover);
+    /// The corners of the parts, given in shares of the way along its first side and up its last, or as parts of its
+    /// picture `fromCover`.
+    void AddShares(const DrawList::Quad& quad, std::span<const Rect> shares, bool fromCover);
+    /// Which parts of each flat are left to show by the solid parts of those painted over it.
+    void FindHidden(std::span<const DrawList::Flat> flats, TextureCache& textures);
 
     /// Of the same texture, in the buffer.
     struct Run {
@@ -44,6 +57,18 @@ private:
     Buffer _buffer;
     std::vector<DrawList::Vertex> _vertices;
     std::vector<Run> _runs;
+    std::vector<GLuint> _readied; ///< Textures that `Ready` has drawn with, 0 for a plain colour.
+
+    /// Of a flat that is partly hidden, the parts of it that show, in `_shown`.
+    struct Shown {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        bool cut = false; ///< Else it shows as its cover has it.
+    };
+    std::vector<Shown> _shownOf;
+    std::vector<Rect> _shown;  ///< Shares of each quad.
+    std::vector<Rect> _hiding; ///< In the view, where what is painted later hides what is behind it.
+    std::vector<Rect> _pieces; ///< Scratch, while the hidden parts are taken out.
 };
 
 } // namespace Engine::Gl

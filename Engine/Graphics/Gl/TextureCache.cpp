@@ -1,6 +1,8 @@
 #include "Engine/Graphics/Gl/TextureCache.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace Engine::Gl {
 namespace {
@@ -21,45 +23,94 @@ bool IsReady(const std::future<Bitmap>& drawing)
 
 } // namespace
 
-std::vector<Rect> FindCover(const Bitmap& bitmap)
+namespace {
+
+constexpr int Strips = 16;
+constexpr int SmallestSide = 256;
+
+/// Calls `look` with the columns of each strip, from `left` up to `right`, and a reader of a row of its texels with
+/// one more on each side, which its edge pixels sample too. What it gives for the strip, from row `low` up to `high`,
+/// is added, joined to the strip before where they reach as high and as low.
+template <typename Look>
+std::vector<Rect> FindStrips(const Bitmap& bitmap, Look look)
 {
-    // A strip's own texels, and one more on each side, which its edge pixels sample too.
-    constexpr int Strips = 16;
-    constexpr int SmallestSide = 256;
     const PixelSize size = bitmap.GetSize();
-    if (size.x < SmallestSide || size.y < SmallestSide)
-        return {{Vec2{0}, Vec2{1}}};
     const std::span<const glm::u8vec4> pixels = bitmap.GetPixels();
     const int width = (size.x + Strips - 1) / Strips;
-    std::vector<Rect> cover;
+    std::vector<Rect> strips;
     for (int left = 0; left < size.x; left += width) {
         const int right = std::min(size.x, left + width);
         const int from = std::max(0, left - 1);
         const int to = std::min(size.x, right + 1);
+        const std::optional<std::pair<int, int>> rows = look([&](int y) {
+            return pixels.subspan(std::size_t(y) * std::size_t(size.x) + std::size_t(from), std::size_t(to - from));
+        });
+        if (!rows)
+            continue;
+        const Rect strip{{float(left) / float(size.x), float(rows->first) / float(size.y)},
+                         {float(right) / float(size.x), float(rows->second) / float(size.y)}};
+        if (!strips.empty() && strips.back().max.x == strip.min.x && strips.back().min.y == strip.min.y &&
+            strips.back().max.y == strip.max.y)
+            strips.back().max.x = strip.max.x;
+        else
+            strips.push_back(strip);
+    }
+    return strips;
+}
+
+} // namespace
+
+std::vector<Rect> FindCover(const Bitmap& bitmap)
+{
+    const PixelSize size = bitmap.GetSize();
+    if (size.x < SmallestSide || size.y < SmallestSide)
+        return {{Vec2{0}, Vec2{1}}};
+    return FindStrips(bitmap, [&](const auto& row) -> std::optional<std::pair<int, int>> {
         const auto shows = [&](int y) {
-            const auto row =
-                pixels.subspan(std::size_t(y) * std::size_t(size.x) + std::size_t(from), std::size_t(to - from));
-            return std::ranges::any_of(row, [](const glm::u8vec4& pixel) { return pixel.a != 0; });
+            return std::ranges::any_of(row(y), [](const glm::u8vec4& pixel) { return pixel.a != 0; });
         };
         int low = 0;
         while (low < size.y && !shows(low))
             ++low;
         if (low == size.y)
-            continue;
+            return std::nullopt;
         int high = size.y;
         while (!shows(high - 1))
             --high;
-        low = std::max(0, low - 1);
-        high = std::min(size.y, high + 1);
-        const Rect strip{{float(left) / float(size.x), float(low) / float(size.y)},
-                         {float(right) / float(size.x), float(high) / float(size.y)}};
-        if (!cover.empty() && cover.back().max.x == strip.min.x && cover.back().min.y == strip.min.y &&
-            cover.back().max.y == strip.max.y)
-            cover.back().max.x = strip.max.x;
-        else
-            cover.push_back(strip);
-    }
-    return cover;
+        return std::pair{std::max(0, low - 1), std::min(size.y, high + 1)};
+    });
+}
+
+std::vector<Rect> FindSolid(const Bitmap& bitmap)
+{
+    const PixelSize size = bitmap.GetSize();
+    if (size.x < SmallestSide || size.y < SmallestSide)
+        return {};
+    return FindStrips(bitmap, [&](const auto& row) -> std::optional<std::pair<int, int>> {
+        const auto opaque = [&](int y) {
+            return std::ranges::all_of(row(y), [](const glm::u8vec4& pixel) { return pixel.a == 255; });
+        };
+        int best = 0;
+        int bestLow = 0;
+        for (int low = 0; low < size.y;) {
+            int high = low;
+            while (high < size.y && opaque(high))
+                ++high;
+            if (high - low > best)
+                std::tie(best, bestLow) = std::pair{high - low, low};
+            low = high + 1;
+        }
+        // Less the first and last rows of the run: they are opaque, but not what they blend with.
+        if (best <= 2)
+            return std::nullopt;
+        return std::pair{bestLow + 1, bestLow + best - 1};
+    });
+}
+
+std::span<const Rect> TextureCache::GetSolid(const Paint& paint)
+{
+    const Entry* entry = Find(paint);
+    return entry && !entry->drawing.valid() ? std::span<const Rect>(entry->solid) : std::span<const Rect>();
 }
 
 std::span<const Rect> TextureCache::GetCover(const Paint& paint)
@@ -235,6 +286,7 @@ void TextureCache::Upload(Entry& entry, const Bitmap& bitmap)
 {
     entry.bytes = bitmap.GetPixels().size_bytes();
     entry.cover = FindCover(bitmap);
+    entry.solid = FindSolid(bitmap);
     entry.opaque = std::ranges::all_of(bitmap.GetPixels(), [](const glm::u8vec4& pixel) { return pixel.a == 255; });
     _bytes += entry.bytes;
     glBindTexture(GL_TEXTURE_2D, entry.texture);

@@ -18,6 +18,9 @@ namespace Engine::Gl {
 /// any alpha, and what a smooth sampling of them reaches, so that what lies outside them may be left undrawn. A small
 /// picture is covered whole.
 std::vector<Rect> FindCover(const Bitmap& bitmap);
+/// Where a picture hides wholly what lies behind it, in the same shares: for each of the same strips, the longest run
+/// of rows within which a smooth sampling reads only opaque texels. A small picture has none.
+std::vector<Rect> FindSolid(const Bitmap& bitmap);
 
 /// The texture for each paint in use, made when it is first asked for. Past a budget, the largest of those that were
 /// not drawn lately are let go, to be made again if they are asked for again.
@@ -39,6 +42,8 @@ public:
     std::span<const Rect> GetCover(const Paint& paint);
     /// Whether every pixel of one that is ready is opaque, so that it hides wholly what lies under it.
     bool IsOpaque(const Paint& paint);
+    /// Of one that is ready: where it hides what lies under it. Empty for one not made yet.
+    std::span<const Rect> GetSolid(const Paint& paint);
     /// Counts it as drawn in this frame, for a picture whose painting is kept and laid again, so that the budget keeps
     /// it too.
     void Touch(const Paint& paint);
@@ -58,6 +63,7 @@ private:
         /// it go.
         std::shared_ptr<std::atomic<bool>> begun;
         std::vector<Rect> cover;
+        std::vector<Rect> solid;
         bool opaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0; ///< The frame.
