@@ -107,7 +107,7 @@ TEST(SavedRecord, AFirstRunStartsANewGameAndStoresItBeforeSayingSo)
     EXPECT_EQ(Progress::Now(), Progress{});
 }
 
-TEST(SavedRecord, ProgressSurvivesARestartButAnUnsavedSettingDoesNot)
+TEST(SavedRecord, ProgressAndASwitchedSettingSurviveARestart)
 {
     Testing::Headless headless;
     const Progress played{.coins = 1234,
@@ -134,16 +134,19 @@ TEST(SavedRecord, ProgressSurvivesARestartButAnUnsavedSettingDoesNot)
         for (const char* file : {"save.json", "save.spare.json"})
             EXPECT_EQ(Packed(Engine::ReadFile(headless.DataFolder() / file)), Packed(SaveOf(FieldsOf(played))))
                 << file << " does not hold all eight fields in their order";
-        // A settings switch only says that it changed; the next save would store it.
+        // A settings switch says that it changed, and the save stores it at once.
         Bool("setting_SoundEnable").Set(false);
         Asset<Engine::GameEvent>("Events/event_SettingChange").Raise();
+        EXPECT_EQ(log.Count("Save game data"), 2);
     }
     LogLines log;
     App::Game game(headless.Settings());
     game.RunFrame(Frame);
     EXPECT_EQ(log.Count("Load gameData"), 1);
     EXPECT_FALSE(Bool("var_IsFirstSession").Get());
-    EXPECT_EQ(Progress::Now(), played);
+    Progress switched = played;
+    switched.sound = false;
+    EXPECT_EQ(Progress::Now(), switched);
 }
 
 TEST(SavedRecord, ARecordThatIsNotTheGamesOwnIsSetAsideAndTheSpareTakesItsPlace)
