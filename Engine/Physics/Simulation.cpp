@@ -220,6 +220,12 @@ void ColliderProxy::Undo()
 
 namespace {
 
+/// Between two turns: the arc between them, near enough for the short turn of one step and cheaper to work out.
+Quat Blend(const Quat& from, const Quat& to, float share)
+{
+    return glm::normalize(from * (1 - share) + (glm::dot(from, to) < 0 ? -to : to) * share);
+}
+
 bool IsSame(const Pose& one, const Pose& other)
 {
     return one.position == other.position && one.rotation == other.rotation && one.scale == other.scale;
@@ -243,13 +249,16 @@ void ColliderProxy::Show(float share)
     const bool turns = collider.GetBody()->freedom != Freedom::Upright;
     // Just after a step the body is where the step left it, with nothing to blend.
     const bool isStepEnd = share >= 1;
-    const Quat turn = isStepEnd ? _current.rotation : glm::slerp(_previous.rotation, _current.rotation, share);
-    const Quat localRotation = turns ? glm::normalize(glm::conjugate(above.rotation) * turn) : local.rotation;
-    const Quat rotation = above.rotation * localRotation;
-    const Vec3 toMiddle = rotation * (above.scale * local.scale * collider.GetCenter());
+    const Quat rotation = !turns      ? above.rotation * local.rotation
+                          : isStepEnd ? _current.rotation
+                                      : Blend(_previous.rotation, _current.rotation, share);
     const Vec3 middle = isStepEnd ? _current.position : glm::mix(_previous.position, _current.position, share);
-    _shown = {above.ToLocal(middle - toMiddle), localRotation, local.scale};
-    shown.SetLocalPlace(_shown.position, _shown.rotation);
+    const Vec3 position = middle - rotation * (shown.GetScale() * collider.GetCenter());
+    if (turns)
+        shown.SetPlace(position, rotation);
+    else
+        shown.SetLocalPlace(above.ToLocal(position), local.rotation);
+    _shown = shown.GetLocalPose();
 }
 
 bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const

@@ -65,6 +65,23 @@ void Transform::SetRotation(const Quat& rotation)
     SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->GetRotation()) * rotation : rotation));
 }
 
+void Transform::SetPlace(const Vec3& position, const Quat& rotation)
+{
+    const Quat turn = glm::normalize(rotation);
+    if (_parent) {
+        const Pose& above = _parent->GetPose();
+        _local.position = above.ToLocal(position);
+        _local.rotation = glm::normalize(glm::conjugate(above.rotation) * turn);
+    } else {
+        _local.position = position;
+        _local.rotation = turn;
+    }
+    MarkStale(false);
+    // What hangs below is out of date now, and this one is not: its parent's pose was just worked out.
+    _world = {position, turn, GetScale()};
+    _stale = false;
+}
+
 void Transform::SetUp(const Vec3& direction)
 {
     if (Normalized(direction) != Vec3{0})

@@ -34,6 +34,9 @@ public:
     Quat GetRotation() const { return GetPose().rotation; }
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
+    /// Moves and turns it in the world, and keeps its scale. The local pose follows from the parent's, and the pose in
+    /// the world is known at once, with no trip back through the parent's.
+    void SetPlace(const Vec3& position, const Quat& rotation);
 
     Vec3 GetUp() const { return GetRotation() * Up; }
     /// Turns so that the up axis points along `direction`. A zero direction changes nothing.
