@@ -40,12 +40,25 @@ bool GiveWay::IsOverHero() const
         return false;
     std::optional<Rect> control;
     GrowByFrames(GetObject(), UiFrame::Of(GetObject()), control);
-    return std::ranges::any_of(_models, [&](const Ref<MeshRenderer>& model) {
+    return std::ranges::any_of(FindHeroOnScreen(*camera), [&](const Rect& model) { return control->Overlaps(model); });
+}
+
+const std::vector<Rect>& GiveWay::FindHeroOnScreen(const Camera& camera) const
+{
+    // The controls that give way all look at the same hero in the same frame.
+    static HeroOnScreen shared;
+    const std::int64_t frame = Clock::Get().GetFrame();
+    if (shared.frame == frame && shared.hero == _hero.Get() && shared.camera == &camera)
+        return shared.models;
+    shared = {frame, _hero.Get(), &camera, std::move(shared.models)};
+    shared.models.clear();
+    for (const Ref<MeshRenderer>& model : _models) {
         if (!model || !model->IsActive())
-            return false;
-        const std::optional<Rect> reach = model->FindReach(camera->GetTilt());
-        return reach && control->Overlaps({camera->WorldToScreen(reach->min), camera->WorldToScreen(reach->max)});
-    });
+            continue;
+        if (const std::optional<Rect> reach = model->FindReach(camera.GetTilt()))
+            shared.models.push_back({camera.WorldToScreen(reach->min), camera.WorldToScreen(reach->max)});
+    }
+    return shared.models;
 }
 
 void GiveWay::OnEnable()
