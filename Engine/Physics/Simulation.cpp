@@ -157,10 +157,12 @@ void ColliderProxy::CatchUp()
         if (const Pose middle = FindMiddle();
             middle.position != _current.position || middle.rotation != _current.rotation)
             Place(middle);
-    } else if (const Pose& local = collider.GetObject().GetLocalPose(); local.position != _shown.position) {
+    } else if (!_isShownKnown && collider.GetObject().IsPlacedAt(_shownPlace.position, _shownPlace.rotation)) {
+        // Just as the last step or frame left it.
+    } else if (const Pose& local = collider.GetObject().GetLocalPose(); local.position != GetShown().position) {
         ++body->_jumps;
         Rebuild();
-    } else if (local.rotation != _shown.rotation) {
+    } else if (local.rotation != GetShown().rotation) {
         _shown.rotation = local.rotation;
         // The bounds stay where the last step left them until the next.
         GetBounds();
@@ -240,25 +242,48 @@ void ColliderProxy::Show(float share)
     Object& shown = collider.GetObject();
     const Object* parent = shown.GetParent();
     const Pose above = parent ? parent->GetPose() : Pose{};
-    const Pose& local = shown.GetLocalPose();
     // A body at rest, shown where it lies under a parent that has not moved, would be shown just so again. Settled
     // ragdolls lie about in their dozens, and a pose set anew is worked out anew for every bone below it.
-    if (!object.isActive() && IsSame(_previous, _current) && IsSame(local, _shown) && IsSame(above, _shownUnder))
+    if (!object.isActive() && IsSame(_previous, _current) && IsSame(above, _shownUnder) && IsUntouched())
         return;
     _shownUnder = above;
     const bool turns = collider.GetBody()->freedom != Freedom::Upright;
     // Just after a step the body is where the step left it, with nothing to blend.
     const bool isStepEnd = share >= 1;
-    const Quat rotation = !turns      ? above.rotation * local.rotation
+    const Quat rotation = !turns      ? above.rotation * shown.GetLocalRotation()
                           : isStepEnd ? _current.rotation
                                       : Blend(_previous.rotation, _current.rotation, share);
     const Vec3 middle = isStepEnd ? _current.position : glm::mix(_previous.position, _current.position, share);
     const Vec3 position = middle - rotation * (shown.GetScale() * collider.GetCenter());
-    if (turns)
+    if (turns) {
+        // Its local pose is worked out only if something asks for it before the next showing.
         shown.SetPlace(position, rotation);
-    else
-        shown.SetLocalPlace(above.ToLocal(position), local.rotation);
-    _shown = shown.GetLocalPose();
+        _shownPlace = shown.GetPose();
+        _shown.scale = shown.GetLocalScale();
+        _isShownKnown = false;
+    } else {
+        shown.SetLocalPlace(above.ToLocal(position), shown.GetLocalRotation());
+        _shown = shown.GetLocalPose();
+        _isShownKnown = true;
+    }
+}
+
+const Pose& ColliderProxy::GetShown()
+{
+    if (!_isShownKnown) {
+        const Pose local = Transform::FindLocalPlace(_shownUnder, _shownPlace.position, _shownPlace.rotation);
+        _shown = {local.position, local.rotation, _shown.scale};
+        _isShownKnown = true;
+    }
+    return _shown;
+}
+
+bool ColliderProxy::IsUntouched()
+{
+    const Object& shown = collider.GetObject();
+    if (!_isShownKnown && shown.IsPlacedAt(_shownPlace.position, _shownPlace.rotation))
+        return true;
+    return IsSame(shown.GetLocalPose(), GetShown());
 }
 
 bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const
@@ -281,6 +306,7 @@ void ColliderProxy::Rebuild()
     _layer = collider.GetLayer();
     _jumps = CountJumps();
     _shown = collider.GetObject().GetLocalPose();
+    _isShownKnown = true;
     shape = MakeShape(_solid);
     object.setCollisionShape(shape.get());
     if (isDynamic) {

@@ -14,6 +14,7 @@ Transform::~Transform()
 
 void Transform::SetLocalPose(const Pose& pose)
 {
+    ForgetPlace();
     const bool isResized = pose.scale != _local.scale;
     _local = pose;
     MarkStale(isResized);
@@ -21,6 +22,7 @@ void Transform::SetLocalPose(const Pose& pose)
 
 void Transform::SetLocalPlace(const Vec3& position, const Quat& rotation)
 {
+    ForgetPlace();
     _local.position = position;
     _local.rotation = rotation;
     MarkStale(false);
@@ -29,6 +31,8 @@ void Transform::SetLocalPlace(const Vec3& position, const Quat& rotation)
 const Pose& Transform::GetPose() const
 {
     if (_stale) {
+        if (_isLocalStale)
+            WorkOutLocal();
         _world = _parent ? _parent->GetPose().ToWorld(_local) : _local;
         _stale = false;
     }
@@ -67,19 +71,34 @@ void Transform::SetRotation(const Quat& rotation)
 
 void Transform::SetPlace(const Vec3& position, const Quat& rotation)
 {
-    const Quat turn = glm::normalize(rotation);
-    if (_parent) {
-        const Pose& above = _parent->GetPose();
-        _local.position = above.ToLocal(position);
-        _local.rotation = glm::normalize(glm::conjugate(above.rotation) * turn);
-    } else {
-        _local.position = position;
-        _local.rotation = turn;
-    }
     MarkStale(false);
-    // What hangs below is out of date now, and this one is not: its parent's pose was just worked out.
-    _world = {position, turn, GetScale()};
+    _placed = {position, glm::normalize(rotation)};
+    if (_parent) {
+        _under = _parent->GetPose();
+        _isLocalStale = true;
+    } else {
+        _local.position = _placed.position;
+        _local.rotation = _placed.rotation;
+        _isLocalStale = false;
+    }
+    _isPlaced = true;
+    // What hangs below is out of date now, and this one is not.
+    _world = {_placed.position, _placed.rotation, GetScale()};
     _stale = false;
+}
+
+Pose Transform::FindLocalPlace(const Pose& above, const Vec3& position, const Quat& rotation)
+{
+    return {above.ToLocal(position), glm::normalize(glm::conjugate(above.rotation) * rotation)};
+}
+
+void Transform::WorkOutLocal() const
+{
+    // From the parent's pose when it was placed, which it may have left since: the local pose is what stays.
+    const Pose local = FindLocalPlace(_under, _placed.position, _placed.rotation);
+    _local.position = local.position;
+    _local.rotation = local.rotation;
+    _isLocalStale = false;
 }
 
 void Transform::SetUp(const Vec3& direction)
@@ -90,11 +109,13 @@ void Transform::SetUp(const Vec3& direction)
 
 void Transform::Rotate(const Vec3& localAxis, float degrees)
 {
-    SetLocalRotation(glm::normalize(_local.rotation * AroundAxis(localAxis, degrees)));
+    SetLocalRotation(glm::normalize(GetLocalRotation() * AroundAxis(localAxis, degrees)));
 }
 
 void Transform::SetParentTransform(Transform* parent)
 {
+    // The local pose is what it keeps from under the parent it leaves.
+    GetLocalPose();
     if (_parent)
         std::erase(_parent->_children, this);
     _parent = parent;
