@@ -15,10 +15,19 @@ namespace {
 /// Its rectangle on the screen, in pixels, grown to take in those of its parts that show.
 void GrowByFrames(const Object& object, const UiFrame& frame, std::optional<Rect>& rect)
 {
-    for (const Vec2 corner : {frame.rect.min, frame.rect.max, Vec2{frame.rect.min.x, frame.rect.max.y},
-                              Vec2{frame.rect.max.x, frame.rect.min.y}}) {
-        const Vec2 pixel{frame.pose.ToWorld(Vec3{corner, 0})};
-        rect = rect ? Rect{glm::min(rect->min, pixel), glm::max(rect->max, pixel)} : Rect{pixel, pixel};
+    const Pose& pose = frame.pose;
+    if (pose.rotation == NoRotation) {
+        // Unturned, as controls nearly always are, it reaches between two of its corners.
+        const Vec2 one = Vec2{pose.position} + Vec2{pose.scale} * frame.rect.min;
+        const Vec2 other = Vec2{pose.position} + Vec2{pose.scale} * frame.rect.max;
+        const Rect own{glm::min(one, other), glm::max(one, other)};
+        rect = rect ? Rect{glm::min(rect->min, own.min), glm::max(rect->max, own.max)} : own;
+    } else {
+        for (const Vec2 corner : {frame.rect.min, frame.rect.max, Vec2{frame.rect.min.x, frame.rect.max.y},
+                                  Vec2{frame.rect.max.x, frame.rect.min.y}}) {
+            const Vec2 pixel{pose.ToWorld(Vec3{corner, 0})};
+            rect = rect ? Rect{glm::min(rect->min, pixel), glm::max(rect->max, pixel)} : Rect{pixel, pixel};
+        }
     }
     for (const auto& child : object.GetChildren()) {
         if (child->IsActive())
