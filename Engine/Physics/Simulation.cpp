@@ -258,7 +258,7 @@ void ColliderProxy::Show(float share)
     if (turns) {
         // Its local pose is worked out only if something asks for it before the next showing.
         shown.SetPlace(position, rotation);
-        _shownPlace = shown.GetPose();
+        _shownPlace = {position, rotation};
         _shown.scale = shown.GetLocalScale();
         _isShownKnown = false;
     } else {

@@ -28,24 +28,20 @@ void Transform::SetLocalPlace(const Vec3& position, const Quat& rotation)
     MarkStale(false);
 }
 
-const Pose& Transform::GetPose() const
+const Pose& Transform::WorkOutPose() const
 {
-    if (_stale) {
-        if (_isLocalStale)
-            WorkOutLocal();
-        _world = _parent ? _parent->GetPose().ToWorld(_local) : _local;
-        _stale = false;
-    }
+    if (_isLocalStale)
+        WorkOutLocal();
+    _world = _parent ? _parent->GetPose().ToWorld(_local) : _local;
+    _stale = false;
     return _world;
 }
 
-Vec3 Transform::GetScale() const
+Vec3 Transform::WorkOutScale() const
 {
-    if (_scaleStale) {
-        // As the whole pose would have it.
-        _worldScale = _parent ? _parent->GetScale() * _local.scale : _local.scale;
-        _scaleStale = false;
-    }
+    // As the whole pose would have it.
+    _worldScale = _parent ? _parent->GetScale() * _local.scale : _local.scale;
+    _scaleStale = false;
     return _worldScale;
 }
 
@@ -72,18 +68,19 @@ void Transform::SetRotation(const Quat& rotation)
 void Transform::SetPlace(const Vec3& position, const Quat& rotation)
 {
     MarkStale(false);
-    _placed = {position, glm::normalize(rotation)};
+    const Quat turn = glm::normalize(rotation);
+    _placed = {position, rotation};
     if (_parent) {
         _under = _parent->GetPose();
         _isLocalStale = true;
     } else {
-        _local.position = _placed.position;
-        _local.rotation = _placed.rotation;
+        _local.position = position;
+        _local.rotation = turn;
         _isLocalStale = false;
     }
     _isPlaced = true;
     // What hangs below is out of date now, and this one is not.
-    _world = {_placed.position, _placed.rotation, GetScale()};
+    _world = {position, turn, GetScale()};
     _stale = false;
 }
 

@@ -32,10 +32,10 @@ public:
     void SetLocalRotation(const Quat& rotation) { SetLocalPose({GetLocalPosition(), rotation, _local.scale}); }
     void SetLocalScale(const Vec3& scale) { SetLocalPose({GetLocalPosition(), GetLocalRotation(), scale}); }
 
-    const Pose& GetPose() const;
+    const Pose& GetPose() const { return _stale ? WorkOutPose() : _world; }
     /// The scale in the world alone. It is kept apart from the whole pose, since bodies that move and turn every step
     /// seldom change their size: asking for it after a move costs nothing.
-    Vec3 GetScale() const;
+    Vec3 GetScale() const { return _scaleStale ? WorkOutScale() : _worldScale; }
     Vec3 GetPosition() const { return GetPose().position; }
     Quat GetRotation() const { return GetPose().rotation; }
     void SetPosition(const Vec3& position);
@@ -43,7 +43,7 @@ public:
     /// Moves and turns it in the world, and keeps its scale. The pose in the world is known at once, and the local one
     /// follows from the parent's pose now when it is asked for, also after the parent has moved on.
     void SetPlace(const Vec3& position, const Quat& rotation);
-    /// Nothing has set its local pose, nor moved it to another parent, since the last `SetPlace`, which it was given.
+    /// Nothing has set its local pose since the last `SetPlace`, which gave it this place.
     bool IsPlacedAt(const Vec3& position, const Quat& rotation) const
     {
         return _isPlaced && _placed.position == position && _placed.rotation == rotation;
@@ -65,6 +65,8 @@ private:
     /// already, so is it below.
     void MarkStale(bool scaleToo);
     void WorkOutLocal() const;
+    const Pose& WorkOutPose() const;
+    Vec3 WorkOutScale() const;
     /// Its local pose will be set whole: the one it was placed at is not wanted.
     void ForgetPlace() { _isLocalStale = _isPlaced = false; }
 

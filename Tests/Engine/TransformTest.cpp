@@ -122,11 +122,11 @@ TEST(Transforms, APlaceInTheWorldIsKeptAsTheLocalPoseUnderTheParentWhateverIsAsk
         ExpectNear(bone.GetPosition(), {3, 4, 0});
         EXPECT_NEAR(std::abs(glm::dot(bone.GetRotation(), turn)), 1, 1e-5f);
         ExpectNear(tip.GetPosition(), Vec3{3, 4, 0} + turn * Vec3{1, 0, 0});
-        EXPECT_TRUE(bone.IsPlacedAt({5, 5, 0}, glm::normalize(turn)));
+        EXPECT_TRUE(bone.IsPlacedAt({5, 5, 0}, turn));
 
         // What is set afterwards starts from the local pose it was placed at.
         bone.SetLocalScale(Vec3{1});
-        EXPECT_FALSE(bone.IsPlacedAt({5, 5, 0}, glm::normalize(turn)));
+        EXPECT_FALSE(bone.IsPlacedAt({5, 5, 0}, turn));
         ExpectNear(bone.GetLocalPosition(), local);
         ExpectNear(tip.GetPosition(), Vec3{3, 4, 0} + turn * Vec3{2, 0, 0});
     }
