@@ -147,8 +147,9 @@ ColliderProxy::~ColliderProxy()
 void ColliderProxy::CatchUp()
 {
     RigidBody* body = collider.GetBody();
-    const bool wantsDynamic = body && !body->IsKinematic() && !collider.IsTrigger();
-    const bool wasSwitched = !collider.IsTrigger() && _jumps != CountJumps();
+    const bool isTrigger = collider.IsTrigger();
+    const bool wantsDynamic = body && !body->IsKinematic() && !isTrigger;
+    const bool wasSwitched = !isTrigger && _jumps != (body ? body->_jumps : 0);
     if (!shape || wasSwitched || _layer != collider.GetLayer() || _solid != collider.GetSolid()) {
         if (std::exchange(isDynamic, wantsDynamic) != wantsDynamic)
             Simulation::Get().areDynamicsListed = false;
@@ -157,7 +158,7 @@ void ColliderProxy::CatchUp()
         if (const Pose middle = FindMiddle();
             middle.position != _current.position || middle.rotation != _current.rotation)
             Place(middle);
-    } else if (!_isShownKnown && collider.GetObject().IsPlacedAt(_shownPlace.position, _shownPlace.rotation)) {
+    } else if (!_isShownKnown && collider.GetObject().IsStillPlaced(_placing)) {
         // Just as the last step or frame left it.
     } else if (const Pose& local = collider.GetObject().GetLocalPose(); local.position != GetShown().position) {
         ++body->_jumps;
@@ -257,7 +258,7 @@ void ColliderProxy::Show(float share)
     const Vec3 position = middle - rotation * (shown.GetScale() * collider.GetCenter());
     if (turns) {
         // Its local pose is worked out only if something asks for it before the next showing.
-        shown.SetPlace(position, rotation);
+        _placing = shown.SetPlace(position, rotation);
         _shownPlace = {position, rotation};
         _shown.scale = shown.GetLocalScale();
         _isShownKnown = false;
@@ -281,7 +282,7 @@ const Pose& ColliderProxy::GetShown()
 bool ColliderProxy::IsUntouched()
 {
     const Object& shown = collider.GetObject();
-    if (!_isShownKnown && shown.IsPlacedAt(_shownPlace.position, _shownPlace.rotation))
+    if (!_isShownKnown && shown.IsStillPlaced(_placing))
         return true;
     return IsSame(shown.GetLocalPose(), GetShown());
 }

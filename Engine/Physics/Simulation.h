@@ -116,9 +116,10 @@ private:
     int _jumps = 0;
     Pose _previous; ///< Of its middle, in the world.
     Pose _current;
-    Pose _shown;      ///< The local pose that we gave its object. Any other is game code's doing.
-    Pose _shownUnder; ///< The parent's pose in the world when it was given.
-    Pose _shownPlace; ///< Where it was put in the world, for a body that turns: `_shown` follows when asked.
+    Pose _shown;                ///< The local pose that we gave its object. Any other is game code's doing.
+    Pose _shownUnder;           ///< The parent's pose in the world when it was given.
+    Pose _shownPlace;           ///< Where it was put in the world, for a body that turns: `_shown` follows when asked.
+    std::uint32_t _placing = 0; ///< The object's mark of that placing.
     bool _isShownKnown = true;
     mutable Bounds _bounds;
     mutable bool _areBoundsKnown = false;

@@ -65,23 +65,23 @@ void Transform::SetRotation(const Quat& rotation)
     SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->GetRotation()) * rotation : rotation));
 }
 
-void Transform::SetPlace(const Vec3& position, const Quat& rotation)
+std::uint32_t Transform::SetPlace(const Vec3& position, const Quat& rotation)
 {
     MarkStale(false);
-    const Quat turn = glm::normalize(rotation);
     _placed = {position, rotation};
     if (_parent) {
         _under = _parent->GetPose();
         _isLocalStale = true;
     } else {
         _local.position = position;
-        _local.rotation = turn;
+        _local.rotation = rotation;
         _isLocalStale = false;
     }
     _isPlaced = true;
     // What hangs below is out of date now, and this one is not.
-    _world = {position, turn, GetScale()};
+    _world = {position, rotation, GetScale()};
     _stale = false;
+    return ++_placings;
 }
 
 Pose Transform::FindLocalPlace(const Pose& above, const Vec3& position, const Quat& rotation)

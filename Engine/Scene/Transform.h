@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -40,14 +41,11 @@ public:
     Quat GetRotation() const { return GetPose().rotation; }
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
-    /// Moves and turns it in the world, and keeps its scale. The pose in the world is known at once, and the local one
-    /// follows from the parent's pose now when it is asked for, also after the parent has moved on.
-    void SetPlace(const Vec3& position, const Quat& rotation);
-    /// Nothing has set its local pose since the last `SetPlace`, which gave it this place.
-    bool IsPlacedAt(const Vec3& position, const Quat& rotation) const
-    {
-        return _isPlaced && _placed.position == position && _placed.rotation == rotation;
-    }
+    /// Moves and turns it in the world, to a rotation of unit length, and keeps its scale. The pose in the world is
+    /// known at once, and the local one follows from the parent's pose now when it is asked for, also after the parent
+    /// has moved on. Gives back a mark by which `IsStillPlaced` tells whether anything has set its local pose since.
+    std::uint32_t SetPlace(const Vec3& position, const Quat& rotation);
+    bool IsStillPlaced(std::uint32_t mark) const { return _isPlaced && _placings == mark; }
     /// The local place that puts a child of a parent posed `above` at `position` and `rotation` in the world.
     static Pose FindLocalPlace(const Pose& above, const Vec3& position, const Quat& rotation);
 
@@ -81,6 +79,7 @@ private:
     mutable bool _scaleStale = true;
     mutable bool _isLocalStale = false; ///< The local pose is yet to be worked out from the place it was given.
     bool _isPlaced = false;
+    std::uint32_t _placings = 0;
 };
 
 } // namespace Engine

@@ -111,7 +111,7 @@ TEST(Transforms, APlaceInTheWorldIsKeptAsTheLocalPoseUnderTheParentWhateverIsAsk
         bone.GetPose();
         tip.GetPose();
 
-        bone.SetPlace({5, 5, 0}, turn);
+        const std::uint32_t placing = bone.SetPlace({5, 5, 0}, turn);
         ask(bone);
         ExpectNear(bone.GetPosition(), {5, 5, 0});
         ExpectNear(tip.GetPosition(), Vec3{5, 5, 0} + turn * Vec3{1, 0, 0});
@@ -122,11 +122,11 @@ TEST(Transforms, APlaceInTheWorldIsKeptAsTheLocalPoseUnderTheParentWhateverIsAsk
         ExpectNear(bone.GetPosition(), {3, 4, 0});
         EXPECT_NEAR(std::abs(glm::dot(bone.GetRotation(), turn)), 1, 1e-5f);
         ExpectNear(tip.GetPosition(), Vec3{3, 4, 0} + turn * Vec3{1, 0, 0});
-        EXPECT_TRUE(bone.IsPlacedAt({5, 5, 0}, turn));
+        EXPECT_TRUE(bone.IsStillPlaced(placing));
 
         // What is set afterwards starts from the local pose it was placed at.
         bone.SetLocalScale(Vec3{1});
-        EXPECT_FALSE(bone.IsPlacedAt({5, 5, 0}, turn));
+        EXPECT_FALSE(bone.IsStillPlaced(placing));
         ExpectNear(bone.GetLocalPosition(), local);
         ExpectNear(tip.GetPosition(), Vec3{3, 4, 0} + turn * Vec3{2, 0, 0});
     }
