@@ -48,8 +48,10 @@ bool IsInWorld(const Vec3& velocity, const Vec3& spin, const Pose& pose)
 
 Vec3 LimitSpeed(const Vec3& velocity)
 {
-    const float speed = glm::length(velocity);
-    return speed > RigidBody::SpeedLimit ? velocity * (RigidBody::SpeedLimit / speed) : velocity;
+    // Nearly every body is well under the limit, and is let go without a root.
+    const float squared = glm::dot(velocity, velocity);
+    constexpr float SquaredLimit = RigidBody::SpeedLimit * RigidBody::SpeedLimit;
+    return squared > SquaredLimit ? velocity * (RigidBody::SpeedLimit / std::sqrt(squared)) : velocity;
 }
 
 } // namespace
@@ -185,7 +187,8 @@ void ColliderProxy::BeginStep(float seconds)
     velocity.z = body.freedom == Freedom::Loose ? PullToPlane(_current.position.z, velocity.z, seconds) : 0;
     object.setLinearVelocity(ToBullet(LimitSpeed(velocity / (1 + body.drag * seconds))));
     object.setAngularVelocity(ToBullet(body._spin / (1 + body.angularDrag * seconds)));
-    object.applyTorqueImpulse(ToBullet(std::exchange(body._pendingTwist, Vec3{0})));
+    if (const Vec3 twist = std::exchange(body._pendingTwist, Vec3{0}); twist != Vec3{0})
+        object.applyTorqueImpulse(ToBullet(twist));
 }
 
 void ColliderProxy::EndStep()
