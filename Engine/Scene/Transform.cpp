@@ -69,14 +69,8 @@ std::uint32_t Transform::SetPlace(const Vec3& position, const Quat& rotation)
 {
     MarkStale(false);
     _placed = {position, rotation};
-    if (_parent) {
-        _under = _parent->GetPose();
-        _isLocalStale = true;
-    } else {
-        _local.position = position;
-        _local.rotation = rotation;
-        _isLocalStale = false;
-    }
+    _under = _parent ? _parent->GetPose() : Pose{};
+    _isLocalStale = true;
     _isPlaced = true;
     // What hangs below is out of date now, and this one is not.
     _world = {position, rotation, GetScale()};
