@@ -48,8 +48,10 @@ bool IsInWorld(const Vec3& velocity, const Vec3& spin, const Pose& pose)
 
 Vec3 LimitSpeed(const Vec3& velocity)
 {
-    const float speed = glm::length(velocity);
-    return speed > RigidBody::SpeedLimit ? velocity * (RigidBody::SpeedLimit / speed) : velocity;
+    // Nearly every body is well under the limit, and is let go without a root.
+    const float squared = glm::dot(velocity, velocity);
+    constexpr float SquaredLimit = RigidBody::SpeedLimit * RigidBody::SpeedLimit;
+    return squared > SquaredLimit ? velocity * (RigidBody::SpeedLimit / std::sqrt(squared)) : velocity;
 }
 
 } // namespace
@@ -147,8 +149,9 @@ ColliderProxy::~ColliderProxy()
 void ColliderProxy::CatchUp()
 {
     RigidBody* body = collider.GetBody();
-    const bool wantsDynamic = body && !body->IsKinematic() && !collider.IsTrigger();
-    const bool wasSwitched = !collider.IsTrigger() && _jumps != CountJumps();
+    const bool isTrigger = collider.IsTrigger();
+    const bool wantsDynamic = body && !body->IsKinematic() && !isTrigger;
+    const bool wasSwitched = !isTrigger && _jumps != (body ? body->_jumps : 0);
     if (!shape || wasSwitched || _layer != collider.GetLayer() || _solid != collider.GetSolid()) {
         if (std::exchange(isDynamic, wantsDynamic) != wantsDynamic)
             Simulation::Get().areDynamicsListed = false;
@@ -157,10 +160,12 @@ void ColliderProxy::CatchUp()
         if (const Pose middle = FindMiddle();
             middle.position != _current.position || middle.rotation != _current.rotation)
             Place(middle);
-    } else if (const Pose& local = collider.GetObject().GetLocalPose(); local.position != _shown.position) {
+    } else if (!_isShownKnown && collider.GetObject().IsStillPlaced(_placing)) {
+        // Just as the last step or frame left it.
+    } else if (const Pose& local = collider.GetObject().GetLocalPose(); local.position != GetShown().position) {
         ++body->_jumps;
         Rebuild();
-    } else if (local.rotation != _shown.rotation) {
+    } else if (local.rotation != GetShown().rotation) {
         _shown.rotation = local.rotation;
         // The bounds stay where the last step left them until the next.
         GetBounds();
@@ -182,7 +187,8 @@ void ColliderProxy::BeginStep(float seconds)
     velocity.z = body.freedom == Freedom::Loose ? PullToPlane(_current.position.z, velocity.z, seconds) : 0;
     object.setLinearVelocity(ToBullet(LimitSpeed(velocity / (1 + body.drag * seconds))));
     object.setAngularVelocity(ToBullet(body._spin / (1 + body.angularDrag * seconds)));
-    object.applyTorqueImpulse(ToBullet(std::exchange(body._pendingTwist, Vec3{0})));
+    if (const Vec3 twist = std::exchange(body._pendingTwist, Vec3{0}); twist != Vec3{0})
+        object.applyTorqueImpulse(ToBullet(twist));
 }
 
 void ColliderProxy::EndStep()
@@ -220,6 +226,12 @@ void ColliderProxy::Undo()
 
 namespace {
 
+/// Between two turns: the arc between them, near enough for the short turn of one step and cheaper to work out.
+Quat Blend(const Quat& from, const Quat& to, float share)
+{
+    return glm::normalize(from * (1 - share) + (glm::dot(from, to) < 0 ? -to : to) * share);
+}
+
 bool IsSame(const Pose& one, const Pose& other)
 {
     return one.position == other.position && one.rotation == other.rotation && one.scale == other.scale;
@@ -234,22 +246,48 @@ void ColliderProxy::Show(float share)
     Object& shown = collider.GetObject();
     const Object* parent = shown.GetParent();
     const Pose above = parent ? parent->GetPose() : Pose{};
-    const Pose& local = shown.GetLocalPose();
     // A body at rest, shown where it lies under a parent that has not moved, would be shown just so again. Settled
     // ragdolls lie about in their dozens, and a pose set anew is worked out anew for every bone below it.
-    if (!object.isActive() && IsSame(_previous, _current) && IsSame(local, _shown) && IsSame(above, _shownUnder))
+    if (!object.isActive() && IsSame(_previous, _current) && IsSame(above, _shownUnder) && IsUntouched())
         return;
     _shownUnder = above;
     const bool turns = collider.GetBody()->freedom != Freedom::Upright;
     // Just after a step the body is where the step left it, with nothing to blend.
     const bool isStepEnd = share >= 1;
-    const Quat turn = isStepEnd ? _current.rotation : glm::slerp(_previous.rotation, _current.rotation, share);
-    const Quat localRotation = turns ? glm::normalize(glm::conjugate(above.rotation) * turn) : local.rotation;
-    const Quat rotation = above.rotation * localRotation;
-    const Vec3 toMiddle = rotation * (above.scale * local.scale * collider.GetCenter());
+    const Quat rotation = !turns      ? above.rotation * shown.GetLocalRotation()
+                          : isStepEnd ? _current.rotation
+                                      : Blend(_previous.rotation, _current.rotation, share);
     const Vec3 middle = isStepEnd ? _current.position : glm::mix(_previous.position, _current.position, share);
-    _shown = {above.ToLocal(middle - toMiddle), localRotation, local.scale};
-    shown.SetLocalPlace(_shown.position, _shown.rotation);
+    const Vec3 position = middle - rotation * (shown.GetScale() * collider.GetCenter());
+    if (turns) {
+        // Its local pose is worked out only if something asks for it before the next showing.
+        _placing = shown.SetPlace(position, rotation);
+        _shownPlace = {position, rotation};
+        _shown.scale = shown.GetLocalScale();
+        _isShownKnown = false;
+    } else {
+        shown.SetLocalPlace(above.ToLocal(position), shown.GetLocalRotation());
+        _shown = shown.GetLocalPose();
+        _isShownKnown = true;
+    }
+}
+
+const Pose& ColliderProxy::GetShown()
+{
+    if (!_isShownKnown) {
+        const Pose local = Transform::FindLocalPlace(_shownUnder, _shownPlace.position, _shownPlace.rotation);
+        _shown = {local.position, local.rotation, _shown.scale};
+        _isShownKnown = true;
+    }
+    return _shown;
+}
+
+bool ColliderProxy::IsUntouched()
+{
+    const Object& shown = collider.GetObject();
+    if (!_isShownKnown && shown.IsStillPlaced(_placing))
+        return true;
+    return IsSame(shown.GetLocalPose(), GetShown());
 }
 
 bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const
@@ -272,6 +310,7 @@ void ColliderProxy::Rebuild()
     _layer = collider.GetLayer();
     _jumps = CountJumps();
     _shown = collider.GetObject().GetLocalPose();
+    _isShownKnown = true;
     shape = MakeShape(_solid);
     object.setCollisionShape(shape.get());
     if (isDynamic) {

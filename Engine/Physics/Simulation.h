@@ -106,14 +106,21 @@ private:
     void WakeNeighbours();
     void ForgetBounds() { _areBoundsKnown = false; }
     Pose FindMiddle() const;
+    /// The local pose that we gave its object, worked out from the place in the world where we put it.
+    const Pose& GetShown();
+    /// Nothing but us has set its object's local pose since we showed it.
+    bool IsUntouched();
 
     Solid _solid;
     int _layer = 0;
     int _jumps = 0;
     Pose _previous; ///< Of its middle, in the world.
     Pose _current;
-    Pose _shown;      ///< The local pose that we gave its object. Any other is game code's doing.
-    Pose _shownUnder; ///< The parent's pose in the world when it was given.
+    Pose _shown;                ///< The local pose that we gave its object. Any other is game code's doing.
+    Pose _shownUnder;           ///< The parent's pose in the world when it was given.
+    Pose _shownPlace;           ///< Where it was put in the world, for a body that turns: `_shown` follows when asked.
+    std::uint32_t _placing = 0; ///< The object's mark of that placing.
+    bool _isShownKnown = true;
     mutable Bounds _bounds;
     mutable bool _areBoundsKnown = false;
 };

@@ -14,6 +14,7 @@ Transform::~Transform()
 
 void Transform::SetLocalPose(const Pose& pose)
 {
+    ForgetPlace();
     const bool isResized = pose.scale != _local.scale;
     _local = pose;
     MarkStale(isResized);
@@ -21,27 +22,26 @@ void Transform::SetLocalPose(const Pose& pose)
 
 void Transform::SetLocalPlace(const Vec3& position, const Quat& rotation)
 {
+    ForgetPlace();
     _local.position = position;
     _local.rotation = rotation;
     MarkStale(false);
 }
 
-const Pose& Transform::GetPose() const
+const Pose& Transform::WorkOutPose() const
 {
-    if (_stale) {
-        _world = _parent ? _parent->GetPose().ToWorld(_local) : _local;
-        _stale = false;
-    }
+    if (_isLocalStale)
+        WorkOutLocal();
+    _world = _parent ? _parent->GetPose().ToWorld(_local) : _local;
+    _stale = false;
     return _world;
 }
 
-Vec3 Transform::GetScale() const
+Vec3 Transform::WorkOutScale() const
 {
-    if (_scaleStale) {
-        // As the whole pose would have it.
-        _worldScale = _parent ? _parent->GetScale() * _local.scale : _local.scale;
-        _scaleStale = false;
-    }
+    // As the whole pose would have it.
+    _worldScale = _parent ? _parent->GetScale() * _local.scale : _local.scale;
+    _scaleStale = false;
     return _worldScale;
 }
 
@@ -65,6 +65,33 @@ void Transform::SetRotation(const Quat& rotation)
     SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->GetRotation()) * rotation : rotation));
 }
 
+std::uint32_t Transform::SetPlace(const Vec3& position, const Quat& rotation)
+{
+    MarkStale(false);
+    _placed = {position, rotation};
+    _under = _parent ? _parent->GetPose() : Pose{};
+    _isLocalStale = true;
+    _isPlaced = true;
+    // What hangs below is out of date now, and this one is not.
+    _world = {position, rotation, GetScale()};
+    _stale = false;
+    return ++_placings;
+}
+
+Pose Transform::FindLocalPlace(const Pose& above, const Vec3& position, const Quat& rotation)
+{
+    return {above.ToLocal(position), glm::normalize(glm::conjugate(above.rotation) * rotation)};
+}
+
+void Transform::WorkOutLocal() const
+{
+    // From the parent's pose when it was placed, which it may have left since: the local pose is what stays.
+    const Pose local = FindLocalPlace(_under, _placed.position, _placed.rotation);
+    _local.position = local.position;
+    _local.rotation = local.rotation;
+    _isLocalStale = false;
+}
+
 void Transform::SetUp(const Vec3& direction)
 {
     if (Normalized(direction) != Vec3{0})
@@ -73,11 +100,13 @@ void Transform::SetUp(const Vec3& direction)
 
 void Transform::Rotate(const Vec3& localAxis, float degrees)
 {
-    SetLocalRotation(glm::normalize(_local.rotation * AroundAxis(localAxis, degrees)));
+    SetLocalRotation(glm::normalize(GetLocalRotation() * AroundAxis(localAxis, degrees)));
 }
 
 void Transform::SetParentTransform(Transform* parent)
 {
+    // The local pose is what it keeps from under the parent it leaves.
+    GetLocalPose();
     if (_parent)
         std::erase(_parent->_children, this);
     _parent = parent;

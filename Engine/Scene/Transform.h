@@ -2,12 +2,14 @@
 
 #include "Engine/Core/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
 
 /// A pose relative to a parent. The pose in the world is worked out when it is asked for, and kept until it or a pose
 /// above it changes: a change marks the poses below as out of date, so that asking is quick however deep it hangs.
+/// Given a place in the world instead, it keeps that and works out the local pose only when one is asked for.
 class Transform {
 public:
     Transform() = default;
@@ -15,25 +17,37 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    const Pose& GetLocalPose() const { return _local; }
-    const Vec3& GetLocalPosition() const { return _local.position; }
-    const Quat& GetLocalRotation() const { return _local.rotation; }
+    const Pose& GetLocalPose() const
+    {
+        if (_isLocalStale)
+            WorkOutLocal();
+        return _local;
+    }
+    const Vec3& GetLocalPosition() const { return GetLocalPose().position; }
+    const Quat& GetLocalRotation() const { return GetLocalPose().rotation; }
     const Vec3& GetLocalScale() const { return _local.scale; }
     void SetLocalPose(const Pose& pose);
     /// Moves and turns it, and keeps its scale: what hangs below keeps its scale in the world too.
     void SetLocalPlace(const Vec3& position, const Quat& rotation);
-    void SetLocalPosition(const Vec3& position) { SetLocalPose({position, _local.rotation, _local.scale}); }
-    void SetLocalRotation(const Quat& rotation) { SetLocalPose({_local.position, rotation, _local.scale}); }
-    void SetLocalScale(const Vec3& scale) { SetLocalPose({_local.position, _local.rotation, scale}); }
+    void SetLocalPosition(const Vec3& position) { SetLocalPose({position, GetLocalRotation(), _local.scale}); }
+    void SetLocalRotation(const Quat& rotation) { SetLocalPose({GetLocalPosition(), rotation, _local.scale}); }
+    void SetLocalScale(const Vec3& scale) { SetLocalPose({GetLocalPosition(), GetLocalRotation(), scale}); }
 
-    const Pose& GetPose() const;
+    const Pose& GetPose() const { return _stale ? WorkOutPose() : _world; }
     /// The scale in the world alone. It is kept apart from the whole pose, since bodies that move and turn every step
     /// seldom change their size: asking for it after a move costs nothing.
-    Vec3 GetScale() const;
+    Vec3 GetScale() const { return _scaleStale ? WorkOutScale() : _worldScale; }
     Vec3 GetPosition() const { return GetPose().position; }
     Quat GetRotation() const { return GetPose().rotation; }
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
+    /// Moves and turns it in the world, to a rotation of unit length, and keeps its scale. The pose in the world is
+    /// known at once, and the local one follows from the parent's pose now when it is asked for, also after the parent
+    /// has moved on. Gives back a mark by which `IsStillPlaced` tells whether anything has set its local pose since.
+    std::uint32_t SetPlace(const Vec3& position, const Quat& rotation);
+    bool IsStillPlaced(std::uint32_t mark) const { return _isPlaced && _placings == mark; }
+    /// The local place that puts a child of a parent posed `above` at `position` and `rotation` in the world.
+    static Pose FindLocalPlace(const Pose& above, const Vec3& position, const Quat& rotation);
 
     Vec3 GetUp() const { return GetRotation() * Up; }
     /// Turns so that the up axis points along `direction`. A zero direction changes nothing.
@@ -48,14 +62,24 @@ private:
     /// This pose and those below it, and their scales in the world too where `scaleToo`. Where one is out of date
     /// already, so is it below.
     void MarkStale(bool scaleToo);
+    void WorkOutLocal() const;
+    const Pose& WorkOutPose() const;
+    Vec3 WorkOutScale() const;
+    /// Its local pose will be set whole: the one it was placed at is not wanted.
+    void ForgetPlace() { _isLocalStale = _isPlaced = false; }
 
-    Pose _local;
+    mutable Pose _local;
+    Pose _placed; ///< The place in the world that it was last given, with no scale.
+    Pose _under;  ///< Its parent's pose in the world then.
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     mutable Pose _world;
     mutable Vec3 _worldScale{1};
     mutable bool _stale = true;
     mutable bool _scaleStale = true;
+    mutable bool _isLocalStale = false; ///< The local pose is yet to be worked out from the place it was given.
+    bool _isPlaced = false;
+    std::uint32_t _placings = 0;
 };
 
 } // namespace Engine

@@ -15,10 +15,19 @@ namespace {
 /// Its rectangle on the screen, in pixels, grown to take in those of its parts that show.
 void GrowByFrames(const Object& object, const UiFrame& frame, std::optional<Rect>& rect)
 {
-    for (const Vec2 corner : {frame.rect.min, frame.rect.max, Vec2{frame.rect.min.x, frame.rect.max.y},
-                              Vec2{frame.rect.max.x, frame.rect.min.y}}) {
-        const Vec2 pixel{frame.pose.ToWorld(Vec3{corner, 0})};
-        rect = rect ? Rect{glm::min(rect->min, pixel), glm::max(rect->max, pixel)} : Rect{pixel, pixel};
+    const Pose& pose = frame.pose;
+    if (pose.rotation == NoRotation) {
+        // Unturned, as controls nearly always are, it reaches between two of its corners.
+        const Vec2 one = Vec2{pose.position} + Vec2{pose.scale} * frame.rect.min;
+        const Vec2 other = Vec2{pose.position} + Vec2{pose.scale} * frame.rect.max;
+        const Rect own{glm::min(one, other), glm::max(one, other)};
+        rect = rect ? Rect{glm::min(rect->min, own.min), glm::max(rect->max, own.max)} : own;
+    } else {
+        for (const Vec2 corner : {frame.rect.min, frame.rect.max, Vec2{frame.rect.min.x, frame.rect.max.y},
+                                  Vec2{frame.rect.max.x, frame.rect.min.y}}) {
+            const Vec2 pixel{pose.ToWorld(Vec3{corner, 0})};
+            rect = rect ? Rect{glm::min(rect->min, pixel), glm::max(rect->max, pixel)} : Rect{pixel, pixel};
+        }
     }
     for (const auto& child : object.GetChildren()) {
         if (child->IsActive())
@@ -40,12 +49,25 @@ bool GiveWay::IsOverHero() const
         return false;
     std::optional<Rect> control;
     GrowByFrames(GetObject(), UiFrame::Of(GetObject()), control);
-    return std::ranges::any_of(_models, [&](const Ref<MeshRenderer>& model) {
+    return std::ranges::any_of(FindHeroOnScreen(*camera), [&](const Rect& model) { return control->Overlaps(model); });
+}
+
+const std::vector<Rect>& GiveWay::FindHeroOnScreen(const Camera& camera) const
+{
+    // The controls that give way all look at the same hero in the same frame.
+    static HeroOnScreen shared;
+    const std::int64_t frame = Clock::Get().GetFrame();
+    if (shared.frame == frame && shared.hero == _hero.Get() && shared.camera == &camera)
+        return shared.models;
+    shared = {frame, _hero.Get(), &camera, std::move(shared.models)};
+    shared.models.clear();
+    for (const Ref<MeshRenderer>& model : _models) {
         if (!model || !model->IsActive())
-            return false;
-        const std::optional<Rect> reach = model->FindReach(camera->GetTilt());
-        return reach && control->Overlaps({camera->WorldToScreen(reach->min), camera->WorldToScreen(reach->max)});
-    });
+            continue;
+        if (const std::optional<Rect> reach = model->FindReach(camera.GetTilt()))
+            shared.models.push_back({camera.WorldToScreen(reach->min), camera.WorldToScreen(reach->max)});
+    }
+    return shared.models;
 }
 
 void GiveWay::OnEnable()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Ui/Graphic.h"
 #include "Scripts/Characters/Hero.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Ui {
@@ -15,7 +17,7 @@ class GiveWay final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<GiveWay>& schema);
 
-    /// The hero is drawn under the control, or under one of its parts.
+    /// The hero is drawn under the control, or under one of its parts: where he was drawn when this frame first asked.
     bool IsOverHero() const;
 
 private:
@@ -23,6 +25,15 @@ private:
     void OnLateUpdate() override;
     /// The hero of the attempt, and his models, when they have changed.
     void FindHero();
+    /// The rectangles on the screen of the hero's models that show, in pixels.
+    const std::vector<Engine::Rect>& FindHeroOnScreen(const Engine::Camera& camera) const;
+
+    struct HeroOnScreen {
+        std::int64_t frame = -1;
+        const Characters::Hero* hero = nullptr;
+        const Engine::Camera* camera = nullptr;
+        std::vector<Engine::Rect> models;
+    };
 
     float fadeTime = 0.15f; ///< Seconds of real time, since aiming slows the game.
 

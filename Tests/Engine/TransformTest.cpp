@@ -89,4 +89,61 @@ TEST(Transforms, TheScaleInTheWorldFollowsEveryAncestorWhateverWasAskedBefore)
     }
 }
 
+TEST(Transforms, APlaceInTheWorldIsKeptAsTheLocalPoseUnderTheParentWhateverIsAskedAndWhenever)
+{
+    const Quat turn = FromEuler({0, 0, 30});
+    // Under a parent at (2, 1), turned a quarter and twice the size, (5, 5) in the world is (2, -1.5) from it.
+    const Vec3 local{2, -1.5f, 0};
+    const std::vector<std::pair<const char*, std::function<void(Object&)>>> asks{
+        {"nothing", [](Object&) {}},
+        {"its local pose", [](Object& bone) { bone.GetLocalPose(); }},
+        {"its pose in the world", [](Object& bone) { bone.GetPose(); }},
+        {"the pose below it", [](Object& bone) { bone.GetChildren()[0]->GetPose(); }},
+    };
+    for (const auto& [asked, ask] : asks) {
+        SCOPED_TRACE(asked);
+        Object top;
+        top.SetLocalPose({{2, 1, 0}, FromEuler({0, 0, 90}), Vec3{2}});
+        Object& bone = top.AddChild(std::make_unique<Object>());
+        bone.SetLocalScale(Vec3{0.5f});
+        Object& tip = bone.AddChild(std::make_unique<Object>());
+        tip.SetLocalPosition({1, 0, 0});
+        bone.GetPose();
+        tip.GetPose();
+
+        const std::uint32_t placing = bone.SetPlace({5, 5, 0}, turn);
+        ask(bone);
+        ExpectNear(bone.GetPosition(), {5, 5, 0});
+        ExpectNear(tip.GetPosition(), Vec3{5, 5, 0} + turn * Vec3{1, 0, 0});
+        ask(bone);
+        top.SetLocalPosition({0, 0, 0});
+        ask(bone);
+        ExpectNear(bone.GetLocalPosition(), local);
+        ExpectNear(bone.GetPosition(), {3, 4, 0});
+        EXPECT_NEAR(std::abs(glm::dot(bone.GetRotation(), turn)), 1, 1e-5f);
+        ExpectNear(tip.GetPosition(), Vec3{3, 4, 0} + turn * Vec3{1, 0, 0});
+        EXPECT_TRUE(bone.IsStillPlaced(placing));
+
+        // What is set afterwards starts from the local pose it was placed at.
+        bone.SetLocalScale(Vec3{1});
+        EXPECT_FALSE(bone.IsStillPlaced(placing));
+        ExpectNear(bone.GetLocalPosition(), local);
+        ExpectNear(tip.GetPosition(), Vec3{3, 4, 0} + turn * Vec3{2, 0, 0});
+    }
+}
+
+TEST(Transforms, APlacedOneMovedToAnotherParentKeepsWhereTheFirstOneTookItSince)
+{
+    Object top;
+    top.SetLocalPose({{2, 1, 0}, FromEuler({0, 0, 90}), Vec3{2}});
+    Object elsewhere;
+    elsewhere.SetLocalPosition({-5, 0, 0});
+    Object& bone = top.AddChild(std::make_unique<Object>());
+    bone.SetPlace({5, 5, 0}, NoRotation);
+    top.SetLocalPosition({0, 0, 0});
+    bone.SetParent(elsewhere);
+    ExpectNear(bone.GetPosition(), {3, 4, 0});
+    ExpectNear(bone.GetLocalPosition(), {8, 4, 0});
+}
+
 } // namespace
