@@ -44,6 +44,7 @@ public:
         const Camera* camera = Camera::Main();
         if (camera) {
             camera->Draw(_list);
+            MakeWantedReady();
             DrawBackdrop(Premultiply(camera->background));
             DrawModels(Window, _size);
             _flat.Draw(FindInFront(), _list.GetView(), _textures, counts);
@@ -51,12 +52,7 @@ public:
             Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
         Canvas::DrawAll(_list);
-        // Screens about to open, drawn on another thread meanwhile. A camera's picture is its own to draw, and would
-        // only be held empty.
-        for (const Paint& paint : _list.GetWanted()) {
-            if (!dynamic_cast<const RenderTexture*>(paint.source))
-                _textures.GetWhenReady(paint);
-        }
+        MakeWantedReady();
         DrawListed(Window, _size);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }
@@ -110,6 +106,16 @@ private:
     {
         const std::vector<DrawList::Flat>& flats = _list.GetFlats();
         return {std::ranges::lower_bound(flats, 0, {}, &DrawList::Flat::order), flats.end()};
+    }
+
+    /// What is about to show, such as a screen about to open, drawn on another thread meanwhile. A camera's picture is
+    /// its own to draw, and would only be held empty.
+    void MakeWantedReady()
+    {
+        for (const Paint& paint : _list.GetWanted()) {
+            if (!dynamic_cast<const RenderTexture*>(paint.source))
+                _textures.GetWhenReady(paint);
+        }
     }
 
     /// Onto `into`, which is bound to draw on.

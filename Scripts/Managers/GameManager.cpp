@@ -108,6 +108,8 @@ void GameManager::Win()
                 return;
             LevelManager::Instance->SetUpTemporary();
             self->levelTransfer->Prepare();
+            if (BgManager::Instance)
+                BgManager::Instance->Prepare();
             self->ShowResult(Sfx::Win, PanelName::Win);
         },
         WinScreenDelay);

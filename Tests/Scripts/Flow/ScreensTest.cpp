@@ -1,7 +1,10 @@
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Loading/AssetLibrary.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
+#include "Scripts/Managers/BgManager.h"
 #include "Scripts/SO/StartLevel.h"
 #include "Scripts/Ui/LevelTransfer.h"
 #include "Tests/Scripts/Flow/Stage.h"
@@ -147,6 +150,37 @@ TEST_F(Screens, TheNextMapsCoverIsMadeReadyWhileTheWinScreenIsUp)
     overlay.Play(0.9f, {});
     EXPECT_EQ(cover.picture, ready) << "the transfer shows the picture that was made ready";
     EXPECT_THAT(wanted(), testing::Contains(ready));
+}
+
+TEST_F(Screens, TheNextMapsBackdropIsMadeReadyWhileTheWinScreenIsUpAndLetGoOnceShown)
+{
+    // Level 6 is the last of the first map: the next level stands before the second map's backdrop.
+    Start(6);
+    const Object& next = Find("Rooftops");
+    std::vector<const Engine::TextureSource*> pictures;
+    for (const char* layer : {"Sky", "FarTown", "Town", "Towers"})
+        pictures.push_back(
+            &Engine::AssetLibrary::Get().Load<Engine::Picture>(fmt::format("Art/Rooftops/{}.svg", layer)));
+    const auto wanted = [] {
+        Engine::DrawList list;
+        Engine::Camera::Main()->Draw(list);
+        std::vector<const Engine::TextureSource*> sources;
+        for (const Engine::Paint& paint : list.GetWanted())
+            sources.push_back(paint.source);
+        return sources;
+    };
+    EXPECT_THAT(wanted(), testing::IsEmpty());
+
+    Managers::GameManager::Instance->Win();
+    RunFor(2.5);
+    ASSERT_FALSE(next.IsActive());
+    EXPECT_THAT(wanted(), testing::IsSupersetOf(pictures));
+
+    // Once it shows it is drawn as any other, and once it is left it is no longer wanted.
+    Managers::BgManager::Instance->SetActiveByIndex(1);
+    EXPECT_THAT(wanted(), testing::IsEmpty());
+    Managers::BgManager::Instance->SetActiveByIndex(0);
+    EXPECT_THAT(wanted(), testing::IsEmpty());
 }
 
 } // namespace
