@@ -183,4 +183,40 @@ TEST_F(Screens, TheNextMapsBackdropIsMadeReadyWhileTheWinScreenIsUpAndLetGoOnceS
     EXPECT_THAT(wanted(), testing::IsEmpty());
 }
 
+TEST_F(Screens, TheWinScreenAndTheRatingAfterItAreMadeReadyDuringThePauseBeforeTheyShow)
+{
+    // The rating is asked for on the way to level 8.
+    Start(7);
+    const auto pictures = [](std::string_view screen) {
+        std::vector<const Engine::TextureSource*> found;
+        for (const Engine::Ref<Engine::Image>& image :
+             Find(screen).GetComponentsBelow<Engine::Image>(Engine::Search::IncludeInactive)) {
+            if (image->picture)
+                found.push_back(image->picture);
+        }
+        return found;
+    };
+    const auto wanted = [] {
+        Engine::DrawList list;
+        Engine::Canvas::DrawAll(list);
+        std::vector<const Engine::TextureSource*> sources;
+        for (const Engine::Paint& paint : list.GetWanted())
+            sources.push_back(paint.source);
+        return sources;
+    };
+    // Some of their pictures are shared with screens drawn ahead from the start.
+    const auto countWanted = [&](std::string_view screen) {
+        return std::ranges::count_if(pictures(screen),
+                                     [&](const auto* picture) { return std::ranges::count(wanted(), picture) > 0; });
+    };
+    const auto winBefore = countWanted("Win");
+    const auto ratingBefore = countWanted("RateUs");
+
+    Managers::GameManager::Instance->Win();
+    RunFor(0.5);
+    ASSERT_FALSE(Find("Win").IsActive());
+    EXPECT_GT(countWanted("Win"), winBefore);
+    EXPECT_GT(countWanted("RateUs"), ratingBefore);
+}
+
 } // namespace
