@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Engine::Gl {
@@ -57,6 +58,9 @@ private:
         /// Set by whoever takes the drawing on: the other thread, a frame that cannot wait, or the sweep that lets
         /// it go.
         std::shared_ptr<std::atomic<bool>> begun;
+        /// Its pixels on their way into the texture, a band of rows in each frame, while it is not yet whole.
+        std::optional<Bitmap> sending;
+        int rowsSent = 0;
         std::vector<Rect> cover;
         bool opaque = false;
         std::size_t bytes = 0;
@@ -81,14 +85,21 @@ private:
         std::jthread _thread; ///< Last, so that it stops before what it uses goes.
     };
 
+    /// Whether it is still being drawn, or sent.
+    static bool IsPending(const Entry& entry) { return entry.drawing.valid() || entry.sending; }
     /// Binds it.
-    void Upload(Entry& entry, const Bitmap& bitmap);
+    void Upload(Entry& entry, Bitmap bitmap);
+    /// Makes room for the bitmap in the texture, to be sent in bands. Binds it.
+    void BeginSending(Entry& entry, Bitmap bitmap);
+    /// At most `rows` more of it, and it is whole once the last are in. Binds it, and gives the rows sent.
+    int Send(Entry& entry, int rows);
     void Use(Entry& entry);
     void KeepToBudget();
 
     std::list<Entry> _entries;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
+    std::size_t _sentInFrame = 0; ///< Bytes of the pictures sent in bands.
     Drawer _drawer;
 };
 
