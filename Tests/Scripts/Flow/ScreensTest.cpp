@@ -5,6 +5,8 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
 #include "Scripts/Managers/BgManager.h"
+#include "Scripts/Managers/Level.h"
+#include "Scripts/Managers/LevelManager.h"
 #include "Scripts/SO/StartLevel.h"
 #include "Scripts/Ui/LevelTransfer.h"
 #include "Tests/Scripts/Flow/Stage.h"
@@ -26,6 +28,38 @@ protected:
         return {Find("TapToStart").GetComponent<Engine::Graphic>()->color.a, Find("Shop").GetLocalScale().x};
     }
     static bool ShopUsable() { return Find("Shop").GetComponent<Engine::Button>()->interactable; }
+
+    using Sources = std::vector<const Engine::TextureSource*>;
+    static Sources ListSources(std::span<const Engine::Paint> paints)
+    {
+        Sources sources;
+        for (const Engine::Paint& paint : paints)
+            sources.push_back(paint.source);
+        return sources;
+    }
+    /// The pictures wanted ahead by the screens, and by the camera of the screen.
+    static Sources WantedByScreens()
+    {
+        Engine::DrawList list;
+        Engine::Canvas::DrawAll(list);
+        return ListSources(list.GetWanted());
+    }
+    static Sources WantedByCamera()
+    {
+        Engine::DrawList list;
+        Engine::Camera::Main()->Draw(list);
+        return ListSources(list.GetWanted());
+    }
+    /// Those that the camera of the screen draws.
+    static Sources DrawnByCamera()
+    {
+        Engine::DrawList list;
+        Engine::Camera::Main()->Draw(list);
+        Sources sources;
+        for (const Engine::DrawList::Flat& flat : list.GetFlats())
+            sources.push_back(flat.paint.source);
+        return sources;
+    }
 };
 
 TEST_F(Screens, PlayStartsTheAttemptAtOnceWhileTheHomeScreenFades)
@@ -132,14 +166,7 @@ TEST_F(Screens, TheNextMapsCoverIsMadeReadyWhileTheWinScreenIsUp)
     auto& overlay =
         *Engine::World::Get().GetScene().GetComponentBelow<Ui::LevelTransfer>(Engine::Search::IncludeInactive);
     const Engine::Image& cover = *overlay.GetObject().FindBelow("Picture")->GetComponent<Engine::Image>();
-    const auto wanted = [] {
-        Engine::DrawList list;
-        Engine::Canvas::DrawAll(list);
-        std::vector<const Engine::TextureSource*> sources;
-        for (const Engine::Paint& paint : list.GetWanted())
-            sources.push_back(paint.source);
-        return sources;
-    };
+    const auto wanted = WantedByScreens;
     Managers::GameManager::Instance->Win();
     RunFor(2.5);
     ASSERT_FALSE(overlay.GetObject().IsActive());
@@ -161,14 +188,7 @@ TEST_F(Screens, TheNextMapsBackdropIsMadeReadyWhileTheWinScreenIsUpAndLetGoOnceS
     for (const char* layer : {"Sky", "FarTown", "Town", "Towers"})
         pictures.push_back(
             &Engine::AssetLibrary::Get().Load<Engine::Picture>(fmt::format("Art/Rooftops/{}.svg", layer)));
-    const auto wanted = [] {
-        Engine::DrawList list;
-        Engine::Camera::Main()->Draw(list);
-        std::vector<const Engine::TextureSource*> sources;
-        for (const Engine::Paint& paint : list.GetWanted())
-            sources.push_back(paint.source);
-        return sources;
-    };
+    const auto wanted = WantedByCamera;
     EXPECT_THAT(wanted(), testing::IsEmpty());
 
     Managers::GameManager::Instance->Win();
@@ -177,10 +197,14 @@ TEST_F(Screens, TheNextMapsBackdropIsMadeReadyWhileTheWinScreenIsUpAndLetGoOnceS
     EXPECT_THAT(wanted(), testing::IsSupersetOf(pictures));
 
     // Once it shows it is drawn as any other, and once it is left it is no longer wanted.
+    const auto wantsNone = [&] {
+        return std::ranges::none_of(pictures,
+                                    [&](const auto* picture) { return std::ranges::count(wanted(), picture); });
+    };
     Managers::BgManager::Instance->SetActiveByIndex(1);
-    EXPECT_THAT(wanted(), testing::IsEmpty());
+    EXPECT_TRUE(wantsNone());
     Managers::BgManager::Instance->SetActiveByIndex(0);
-    EXPECT_THAT(wanted(), testing::IsEmpty());
+    EXPECT_TRUE(wantsNone());
 }
 
 TEST_F(Screens, TheWinScreenAndTheRatingAfterItAreMadeReadyDuringThePauseBeforeTheyShow)
@@ -196,14 +220,7 @@ TEST_F(Screens, TheWinScreenAndTheRatingAfterItAreMadeReadyDuringThePauseBeforeT
         }
         return found;
     };
-    const auto wanted = [] {
-        Engine::DrawList list;
-        Engine::Canvas::DrawAll(list);
-        std::vector<const Engine::TextureSource*> sources;
-        for (const Engine::Paint& paint : list.GetWanted())
-            sources.push_back(paint.source);
-        return sources;
-    };
+    const auto wanted = WantedByScreens;
     // Some of their pictures are shared with screens drawn ahead from the start.
     const auto countWanted = [&](std::string_view screen) {
         return std::ranges::count_if(pictures(screen),
@@ -217,6 +234,30 @@ TEST_F(Screens, TheWinScreenAndTheRatingAfterItAreMadeReadyDuringThePauseBeforeT
     ASSERT_FALSE(Find("Win").IsActive());
     EXPECT_GT(countWanted("Win"), winBefore);
     EXPECT_GT(countWanted("RateUs"), ratingBefore);
+}
+
+TEST_F(Screens, TheNextLevelsPicturesAreMadeReadyWhileItWaitsUnderTheWinScreen)
+{
+    Start(3);
+    Managers::GameManager::Instance->Win();
+    RunFor(2.5);
+    Object* waiting = nullptr;
+    for (const Engine::Ref<Managers::Level>& level :
+         Managers::LevelManager::Instance->GetObject().GetComponentsBelow<Managers::Level>(
+             Engine::Search::IncludeInactive)) {
+        if (!level->GetObject().IsActiveSelf())
+            waiting = &level->GetObject();
+    }
+    ASSERT_NE(waiting, nullptr);
+    const Sources wanted = WantedByCamera();
+
+    // What it shows once on, beyond what shows now.
+    const Sources before = DrawnByCamera();
+    waiting->SetActive(true);
+    Sources shown = DrawnByCamera();
+    std::erase_if(shown, [&](const auto* picture) { return !picture || std::ranges::count(before, picture) > 0; });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(wanted, testing::IsSupersetOf(shown));
 }
 
 } // namespace
