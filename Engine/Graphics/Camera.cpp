@@ -15,6 +15,7 @@ bool IsBelow(const Object* object, const Object& top)
 }
 
 AheadBranches aheadBranches;
+AheadBranches aheadBackdrops;
 
 /// A branch drawn ahead is off above, and what is on within it is what would show.
 void DrawBranch(const Object& object, DrawList& list)
@@ -30,18 +31,18 @@ void DrawBranch(const Object& object, DrawList& list)
 }
 
 /// The pictures that the branches drawn ahead would show in `list`, wherever the view then goes.
-void WantAhead(DrawList& list)
+void WantAhead(AheadBranches& branches, DrawList& list, bool backdrops)
 {
     static DrawList drawn;
     constexpr float Everywhere = 1e6f;
-    aheadBranches.ForEach([&](const Object& branch) {
+    branches.ForEach([&](const Object& branch) {
         if (branch.IsActive())
             return;
         drawn.Begin(Rect::Around(list.GetView().GetCenter(), Vec2{Everywhere}), list.GetPixelsPerUnit(),
                     list.GetTilt());
         DrawBranch(branch, drawn);
         for (const DrawList::Flat& flat : drawn.GetFlats())
-            list.Want(flat.paint);
+            backdrops ? list.WantBackdrop(flat.paint) : list.Want(flat.paint);
     });
 }
 
@@ -86,14 +87,21 @@ void Camera::Draw(DrawList& list) const
         if (!subject || IsBelow(&drawable->GetObject(), *subject))
             drawable->Draw(list);
     }
-    if (Main() == this)
-        WantAhead(list);
+    if (Main() == this) {
+        WantAhead(aheadBranches, list, false);
+        WantAhead(aheadBackdrops, list, true);
+    }
     list.Finish();
 }
 
 void Camera::DrawAhead(const Object& branch)
 {
     aheadBranches.Add(branch);
+}
+
+void Camera::DrawBackdropAhead(const Object& branch)
+{
+    aheadBackdrops.Add(branch);
 }
 
 } // namespace Engine

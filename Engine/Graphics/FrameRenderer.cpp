@@ -114,7 +114,7 @@ private:
     {
         for (const Paint& paint : _list.GetWanted()) {
             if (!dynamic_cast<const RenderTexture*>(paint.source))
-                _textures.GetWhenReady(paint);
+                _textures.GetWhenReady(paint, true);
         }
     }
 
@@ -203,7 +203,11 @@ private:
         constexpr auto Pictures = Gl::FlatPass::Pictures::Ready;
         std::optional<std::size_t> kept = _kept.FindKept(behind, view, background);
         if (kept) {
-            TouchPictures(behind.first(*kept));
+            // While another backdrop is made ready, as under a win screen before the next map, the pictures of the
+            // kept painting are let go: it is all that shows of them, and two backdrops would not fit beside each
+            // other.
+            if (!_list.WantsAnotherBackdrop())
+                TouchPictures(behind.first(*kept));
         } else if (!_kept.IsWorthKeeping(behind, view, background)) {
             // The picture kept from before stays as it was, in case the view comes back to it.
             Gl::TextureTarget::BeginWindow(_size, background);

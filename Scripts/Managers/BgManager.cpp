@@ -23,7 +23,7 @@ void BgManager::Prepare() const
 {
     const int index = Utils::Util::GetMapIndex(var_ResourceLevelId.Get(), bgObjects.size());
     if (index < int(bgObjects.size()))
-        Camera::DrawAhead(*bgObjects[std::size_t(index)]);
+        Camera::DrawBackdropAhead(*bgObjects[std::size_t(index)]);
 }
 
 void BgManager::SetActiveByIndex(int index)

@@ -105,7 +105,7 @@ GLuint TextureCache::Get(const Paint& paint)
     return entry->texture;
 }
 
-GLuint TextureCache::GetWhenReady(const Paint& paint)
+GLuint TextureCache::GetWhenReady(const Paint& paint, bool inBands)
 {
     Entry* entry = Find(paint);
     if (!entry) {
@@ -125,6 +125,8 @@ GLuint TextureCache::GetWhenReady(const Paint& paint)
         BeginSending(*entry, entry->drawing.get());
         entry->drawing = {};
     }
+    if (entry->sending && !inBands)
+        return Get(paint);
     if (entry->sending && _sentInFrame < SentPerFrame) {
         const Bitmap& bitmap = *entry->sending;
         const std::size_t row = bitmap.GetPixels().size_bytes() / std::size_t(bitmap.GetSize().y);

@@ -35,7 +35,9 @@ public:
     /// is 0 and nothing is bound. For what may come in a few frames late unseen, as a map's backdrop does under the
     /// screen that covers its loading. It is asked for again each frame until it comes: a drawing that a frame did
     /// not ask for is let go, as a map left before its backdrop came.
-    GLuint GetWhenReady(const Paint& paint);
+    /// With `inBands`, as for a picture that shows only later, a large one goes into its texture a share in each
+    /// frame, and is not ready until all of it is in.
+    GLuint GetWhenReady(const Paint& paint, bool inBands = false);
     /// Of one that is ready; empty for one not made yet, which is then drawn whole.
     std::span<const Rect> GetCover(const Paint& paint);
     /// Whether every pixel of one that is ready is opaque, so that it hides wholly what lies under it.
