@@ -2,6 +2,7 @@
 
 #include "Engine/Loading/Schema.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/AheadBranches.h"
 
 #include <algorithm>
 
@@ -11,6 +12,38 @@ namespace {
 bool IsBelow(const Object* object, const Object& top)
 {
     return object && (object == &top || IsBelow(object->GetParent(), top));
+}
+
+AheadBranches aheadBranches;
+AheadBranches aheadBackdrops;
+
+/// A branch drawn ahead is off above, and what is on within it is what would show.
+void DrawBranch(const Object& object, DrawList& list)
+{
+    for (const auto& component : object.GetComponents()) {
+        if (const auto* drawable = dynamic_cast<const Drawable*>(component.get()); drawable && component->IsEnabled())
+            drawable->Draw(list);
+    }
+    for (const auto& child : object.GetChildren()) {
+        if (child->IsActiveSelf())
+            DrawBranch(*child, list);
+    }
+}
+
+/// The pictures that the branches drawn ahead would show in `list`, wherever the view then goes.
+void WantAhead(AheadBranches& branches, DrawList& list, bool backdrops)
+{
+    static DrawList drawn;
+    constexpr float Everywhere = 1e6f;
+    branches.ForEach([&](const Object& branch) {
+        if (branch.IsActive())
+            return;
+        drawn.Begin(Rect::Around(list.GetView().GetCenter(), Vec2{Everywhere}), list.GetPixelsPerUnit(),
+                    list.GetTilt());
+        DrawBranch(branch, drawn);
+        for (const DrawList::Flat& flat : drawn.GetFlats())
+            backdrops ? list.WantBackdrop(flat.paint) : list.Want(flat.paint);
+    });
 }
 
 } // namespace
@@ -54,7 +87,21 @@ void Camera::Draw(DrawList& list) const
         if (!subject || IsBelow(&drawable->GetObject(), *subject))
             drawable->Draw(list);
     }
+    if (Main() == this) {
+        WantAhead(aheadBranches, list, false);
+        WantAhead(aheadBackdrops, list, true);
+    }
     list.Finish();
+}
+
+void Camera::DrawAhead(const Object& branch)
+{
+    aheadBranches.Add(branch);
+}
+
+void Camera::DrawBackdropAhead(const Object& branch)
+{
+    aheadBackdrops.Add(branch);
 }
 
 } // namespace Engine

@@ -21,7 +21,13 @@ public:
     bool Sees(const Bounds& bounds) const { return GetView().Overlaps({bounds.min, bounds.max}); }
     float GetTilt() const { return tilt; }
 
+    /// The screen's camera also wants the pictures of what is drawn ahead.
     void Draw(DrawList& list) const;
+    /// What is below `branch`, off now but soon to show, has its pictures made ready for the screen, so that its
+    /// first frame does not wait for them: until it has been on and gone off again.
+    static void DrawAhead(const Object& branch);
+    /// As `DrawAhead`, for a backdrop that is to take the place of the one shown, which then keeps only its painting.
+    static void DrawBackdropAhead(const Object& branch);
 
     float size = 5; ///< Half the height of the view.
     Color background = Black;

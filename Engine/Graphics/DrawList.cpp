@@ -11,6 +11,7 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit, float tilt)
     _tilt = tilt;
     _flats.clear();
     _wanted.clear();
+    _wantsAnotherBackdrop = false;
     _meshes.clear();
     _bones.clear();
 }

@@ -73,7 +73,14 @@ public:
     /// A picture that is not drawn now but soon will be, as that of a screen about to open: it is made ready, on
     /// another thread where it can be, so that its first frame does not wait for it.
     void Want(const Paint& paint) { _wanted.push_back(paint); }
+    /// As `Want`, for a picture of a backdrop that is not shown now: the one shown is about to go.
+    void WantBackdrop(const Paint& paint)
+    {
+        _wanted.push_back(paint);
+        _wantsAnotherBackdrop = true;
+    }
     const std::vector<Paint>& GetWanted() const { return _wanted; }
+    bool WantsAnotherBackdrop() const { return _wantsAnotherBackdrop; }
 
     /// Puts the flats in painting order.
     void Finish();
@@ -87,6 +94,7 @@ private:
     float _tilt = 0;
     std::vector<Flat> _flats;
     std::vector<Paint> _wanted;
+    bool _wantsAnotherBackdrop = false;
     std::vector<Mesh> _meshes;
     std::vector<Mat4> _bones;
 };

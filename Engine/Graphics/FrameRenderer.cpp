@@ -44,6 +44,7 @@ public:
         const Camera* camera = Camera::Main();
         if (camera) {
             camera->Draw(_list);
+            MakeWantedReady();
             DrawBackdrop(Premultiply(camera->background));
             DrawModels(Window, _size);
             _flat.Draw(FindInFront(), _list.GetView(), _textures, counts);
@@ -51,15 +52,7 @@ public:
             Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
         Canvas::DrawAll(_list);
-        // Screens about to open, drawn on another thread meanwhile, and the programs that they will draw with made.
-        // A camera's picture is its own to draw, and would only be held empty.
-        for (const Paint& paint : _list.GetWanted()) {
-            if (dynamic_cast<const RenderTexture*>(paint.source)) {
-                ReadyPictureTarget();
-            } else if (const GLuint texture = _textures.GetWhenReady(paint)) {
-                _flat.Ready(paint.source ? texture : 0, !paint.source || _textures.IsOpaque(paint));
-            }
-        }
+        MakeWantedReady();
         DrawListed(Window, _size);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }
@@ -114,6 +107,19 @@ private:
     {
         const std::vector<DrawList::Flat>& flats = _list.GetFlats();
         return {std::ranges::lower_bound(flats, 0, {}, &DrawList::Flat::order), flats.end()};
+    }
+
+    /// What is about to show, such as a screen about to open, drawn on another thread meanwhile, and the programs that
+    /// it will draw with made. A camera's picture is its own to draw, and would only be held empty.
+    void MakeWantedReady()
+    {
+        for (const Paint& paint : _list.GetWanted()) {
+            if (dynamic_cast<const RenderTexture*>(paint.source)) {
+                ReadyPictureTarget();
+            } else if (const GLuint texture = _textures.GetWhenReady(paint, true)) {
+                _flat.Ready(paint.source ? texture : 0, !paint.source || _textures.IsOpaque(paint));
+            }
+        }
     }
 
     /// Onto `into`, which is bound to draw on.
@@ -201,7 +207,11 @@ private:
         constexpr auto Pictures = Gl::FlatPass::Pictures::Ready;
         std::optional<std::size_t> kept = _kept.FindKept(behind, view, background);
         if (kept) {
-            TouchPictures(behind.first(*kept));
+            // While another backdrop is made ready, as under a win screen before the next map, the pictures of the
+            // kept painting are let go: it is all that shows of them, and two backdrops would not fit beside each
+            // other.
+            if (!_list.WantsAnotherBackdrop())
+                TouchPictures(behind.first(*kept));
         } else if (!_kept.IsWorthKeeping(behind, view, background)) {
             // The picture kept from before stays as it was, in case the view comes back to it.
             Gl::TextureTarget::BeginWindow(_size, background);

@@ -2,6 +2,7 @@
 
 #include "Engine/Loading/Schema.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/AheadBranches.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 
@@ -10,12 +11,7 @@
 namespace Engine {
 namespace {
 
-struct Ahead {
-    Ref<const Object> branch;
-    bool shown = false; ///< It has been on since it was asked for.
-};
-
-std::vector<Ahead> aheadBranches;
+AheadBranches aheadBranches;
 
 /// A graphic's colour also tints those below it, so that a button fades as a whole. A branch drawn ahead is off
 /// above, and what is on within it is what would show.
@@ -54,27 +50,15 @@ void Canvas::DrawAll(DrawList& list)
     list.Begin({{0, 0}, Device::Get().GetScreenSize()}, screen.pose.scale.x);
     for (const Canvas* canvas : All())
         DrawBranch(canvas->GetObject(), {list, canvas->order, screen, White});
-    // While it opens it may be faded out still, and draw nothing: what it will show is wanted all the same.
-    std::erase_if(aheadBranches, [](Ahead& ahead) {
-        if (!ahead.branch || (ahead.shown && !ahead.branch->IsActive()))
-            return true;
-        ahead.shown = ahead.shown || ahead.branch->IsActive();
-        return false;
+    aheadBranches.ForEach([&](const Object& branch) {
+        DrawBranch(branch, {list, 0, UiFrame::Of(branch), White, true});
     });
-    for (const Ahead& ahead : aheadBranches)
-        DrawBranch(*ahead.branch, {list, 0, UiFrame::Of(*ahead.branch), White, true});
     list.Finish();
 }
 
 void Canvas::DrawAhead(const Object& branch)
 {
-    // A game that is never drawn, as in a test, would keep every screen it ever asked for.
-    std::erase_if(aheadBranches, [](const Ahead& ahead) { return !ahead.branch; });
-    const auto found = std::ranges::find_if(aheadBranches, [&](const Ahead& ahead) { return ahead.branch == &branch; });
-    if (found == aheadBranches.end())
-        aheadBranches.push_back({&branch});
-    else
-        found->shown = false;
+    aheadBranches.Add(branch);
 }
 
 } // namespace Engine

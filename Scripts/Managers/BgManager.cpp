@@ -1,5 +1,6 @@
 #include "Scripts/Managers/BgManager.h"
 
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Loading/Schema.h"
 #include "Scripts/Utils/Util.h"
 
@@ -16,6 +17,13 @@ void BgManager::Describe(Schema<BgManager>& schema)
 void BgManager::SetBackground()
 {
     SetActiveByIndex(Utils::Util::GetMapIndex(var_ResourceLevelId.Get(), bgObjects.size()));
+}
+
+void BgManager::Prepare() const
+{
+    const int index = Utils::Util::GetMapIndex(var_ResourceLevelId.Get(), bgObjects.size());
+    if (index < int(bgObjects.size()))
+        Camera::DrawBackdropAhead(*bgObjects[std::size_t(index)]);
 }
 
 void BgManager::SetActiveByIndex(int index)

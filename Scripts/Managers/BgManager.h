@@ -13,6 +13,8 @@ public:
 
     /// That of the level last loaded. A map beyond the list shows the first background.
     void SetBackground();
+    /// Has the pictures of that background made ready while it is off, to show without a wait once the level loads.
+    void Prepare() const;
     /// Shows the background at `index` and hides the others.
     void SetActiveByIndex(int index);
 

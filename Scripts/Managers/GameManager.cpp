@@ -10,6 +10,7 @@
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/Managers/TimeManager.h"
+#include "Scripts/Managers/UiManager.h"
 #include "Scripts/Managers/VfxManager.h"
 #include "Scripts/Managers/WeaponManager.h"
 #include "Scripts/OldMonet/AdsUtility.h"
@@ -101,6 +102,8 @@ void GameManager::Win()
     if (game_CurrentLevelId.Get() < std::numeric_limits<int>::max())
         game_CurrentLevelId.Set(game_CurrentLevelId.Get() + 1);
     event_SaveData->Raise();
+    // Their pictures are made during the pause before the win screen.
+    PrepareWinScreens();
     Util::ActionDelay(
         [self = Ref(this)] {
             // "Main" may have been left in the meantime.
@@ -108,6 +111,8 @@ void GameManager::Win()
                 return;
             LevelManager::Instance->SetUpTemporary();
             self->levelTransfer->Prepare();
+            if (BgManager::Instance)
+                BgManager::Instance->Prepare();
             self->ShowResult(Sfx::Win, PanelName::Win);
         },
         WinScreenDelay);
@@ -160,8 +165,7 @@ void GameManager::Revive()
 void GameManager::NextLevelOrShowPopUp()
 {
     // Once a run at most, and never again once rated: the dialog then moves the flow on itself.
-    if (_allowShowRateUs && !game_Rated.Get() &&
-        std::ranges::count(RemoteConfigController::showRateLevels, game_CurrentLevelId.Get()) > 0) {
+    if (WillAskForRating()) {
         _allowShowRateUs = false;
         event_PanelShow->Raise(PanelName::RateUs);
         return;
@@ -174,6 +178,24 @@ void GameManager::NextLevelOrShowPopUp()
         if (self)
             self->NextLevel();
     });
+}
+
+bool GameManager::WillAskForRating() const
+{
+    return _allowShowRateUs && !game_Rated.Get() &&
+           std::ranges::count(RemoteConfigController::showRateLevels, game_CurrentLevelId.Get()) > 0;
+}
+
+void GameManager::PrepareWinScreens() const
+{
+    if (!UiManager::Instance)
+        return;
+    UiManager::Instance->PreparePanel(PanelName::Win);
+    // The offer of a skin comes in place of the rating; which skin it shows is chosen only as it opens.
+    if (std::ranges::count(Constants::ShowSkinAlertLevels, game_CurrentLevelId.Get()) > 0)
+        UiManager::Instance->PreparePanel(PanelName::SkinAlert);
+    else if (WillAskForRating())
+        UiManager::Instance->PreparePanel(PanelName::RateUs);
 }
 
 void GameManager::NextLevel()

@@ -58,6 +58,10 @@ private:
     /// The whole seconds played, or none when the attempt had already ended.
     std::optional<int> Finish(bool isWin);
     void ShowResult(Sfx sound, const char* panelName) const;
+    /// Whether the rating is asked for as the win screen closes.
+    bool WillAskForRating() const;
+    /// The win screen, and the one that may follow it, are drawn ahead.
+    void PrepareWinScreens() const;
 
     Engine::Ref<Ui::LevelTransfer> levelTransfer;
     Engine::IntReference game_CurrentLevelId;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Loading/AssetLibrary.h"
 #include "Engine/Loading/Schema.h"
 #include "Scripts/AimController.h"
@@ -177,6 +178,8 @@ Routine LevelManager::LoadTemporaryLevel()
     co_await NextFrame();
     _temporaryLevel = &InstantiateChosenLevel("LevelManager.LoadTemporaryLevel: Load level fail");
     _temporaryLevel->GetObject().SetActive(false);
+    // Its pictures are made while it waits, so that its first frame does not wait for them.
+    Camera::DrawAhead(_temporaryLevel->GetObject());
     co_await NextFrame();
     _loadTemporaryLevel = true;
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Loading/Schema.h"
+#include "Engine/Ui/Canvas.h"
 #include "Scripts/Constants.h"
 
 using namespace Engine;
@@ -37,6 +38,12 @@ void UiManager::HidePanel(const std::string& panelName)
     Log::Info("Hide panel: {}", panelName);
     if (Panel* panel = GetPanel(panelName))
         panel->Hide();
+}
+
+void UiManager::PreparePanel(const std::string& panelName) const
+{
+    if (const Panel* panel = GetPanel(panelName))
+        Canvas::DrawAhead(panel->GetObject());
 }
 
 void UiManager::ActivePanel(const std::string& panelName)

@@ -36,6 +36,7 @@ protected:
             if (const GLuint texture = _textures.GetWhenReady(paint))
                 return texture;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            _textures.Sweep();
         }
         return 0;
     }
@@ -103,6 +104,41 @@ TEST_F(PicturesDrawnElsewhere, WaitingBehindALargeOneAreDrawnAtOnceWhereTheFrame
     EXPECT_EQ(_textures.GetWhenReady({large.get(), 48}), 0u) << "the small one waited for the large one";
     EXPECT_NE(WaitFor({large.get(), 48}), 0u);
     EXPECT_EQ(_textures.GetWhenReady({small.get(), 1}), _textures.Get({small.get(), 1}));
+}
+
+TEST_F(PicturesDrawnElsewhere, LargeOnesWantedAheadGoIntoTheirTexturesABandInEachFrameUnlessTheFrameNeedsThem)
+{
+    const std::unique_ptr<Picture> large = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"30\"/>");
+    const std::unique_ptr<Picture> needed = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"20\"/>");
+    // Some 1,500 pixels square, 9 MB each: several frames' share.
+    const Paint paint{large.get(), 24};
+    const Paint other{needed.get(), 24};
+    // Within one frame, until its drawing is done and it has begun to go in.
+    const auto beginSending = [&](const Paint& each) {
+        const std::size_t before = _textures.GetBytes();
+        for (int wait = 0; wait < 600 && _textures.GetWhenReady(each, true) == 0 && _textures.GetBytes() == before;
+             ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    beginSending(paint);
+    ASSERT_GT(_textures.GetBytes(), 0u) << "it never came";
+    EXPECT_EQ(_textures.GetWhenReady(paint, true), 0u) << "more than one share went in one frame";
+    int frames = 0;
+    for (; frames < 100 && _textures.GetWhenReady(paint, true) == 0; ++frames)
+        _textures.Sweep();
+    EXPECT_GE(frames, 3);
+    EXPECT_LT(frames, 100);
+    EXPECT_EQ(_textures.Get(paint), _textures.GetWhenReady(paint, true));
+
+    // One that a frame cannot do without goes in whole.
+    _textures.Sweep();
+    const std::size_t before = _textures.GetBytes();
+    beginSending(other);
+    ASSERT_GT(_textures.GetBytes(), before);
+    EXPECT_EQ(_textures.GetWhenReady(other, true), 0u);
+    const GLuint texture = _textures.Get(other);
+    EXPECT_NE(texture, 0u);
+    EXPECT_EQ(_textures.GetWhenReady(other, true), texture);
 }
 
 TEST_F(PicturesDrawnElsewhere, ThatCannotBeAreDrawnAtOnce)

@@ -2,7 +2,7 @@
 //
 //   blinkblade-bench [--quick]   the benchmarks, the busiest level, allocations and the slow frames of play
 //   blinkblade-bench moments     the slow frames of play alone: the first kill, a retry and the shop, for a profile
-//   blinkblade-bench moves       from each level to the next as a player goes: the slowest frame that shows
+//   blinkblade-bench moves       from each level to the next as a player goes: the slowest frames that show
 //   blinkblade-bench levels      500 level loads: memory along the way, and the slowest frame of a bare load
 //
 // Each figure is printed as a row, "measure | figure | target | pass | how", after the benchmarks' own output.
@@ -17,6 +17,8 @@
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/WeaponManager.h"
+#include "Scripts/Panels/Panel.h"
+#include "Scripts/Ui/LevelTransfer.h"
 #include "Tools/Bench/Allocations.h"
 #include "Tools/Bench/BareWorld.h"
 #include "Tools/Bench/Stage.h"
@@ -464,6 +466,39 @@ bool Differ(const Bitmap& one, const Bitmap& other)
            !std::ranges::equal(one.GetPixels(), other.GetPixels(), [](const auto& a, const auto& b) { return a == b; });
 }
 
+/// A frame of a move that showed something new.
+struct MoveFrame {
+    int level;
+    int frame; ///< Since the first frame drawn after the win.
+    std::string screens;
+    double logic;
+    double total;
+    DrawCounts counts;
+};
+
+/// The screens that are up, and the transfer's cover while it is.
+std::string DescribeScreens()
+{
+    std::string names;
+    for (const Ref<Panels::Panel>& panel : World::Get().GetRoot().GetComponentsBelow<Panels::Panel>())
+        names += (names.empty() ? "" : ",") + panel->GetObject().GetName();
+    if (World::Get().GetRoot().GetComponentBelow<Ui::LevelTransfer>())
+        names += ",Transfer";
+    return names;
+}
+
+/// The slowest of them, where a profile would begin.
+void PrintSlowest(std::vector<MoveFrame> frames)
+{
+    constexpr std::size_t Listed = 40;
+    std::ranges::sort(frames, std::greater{}, &MoveFrame::total);
+    frames.resize(std::min(frames.size(), Listed));
+    for (const MoveFrame& frame : frames)
+        fmt::print("SLOW | level {} | frame {} | {} | logic {:.1f} ms | drawing {:.1f} ms | {} calls, {} triangles\n",
+                   frame.level, frame.frame, frame.screens, frame.logic, frame.total - frame.logic,
+                   frame.counts.drawCalls, frame.counts.triangles);
+}
+
 /// From each level to the next as a player goes: the win, its screen, under which the next level is made ready, the
 /// transfer that covers the move, and the next level's home screen. Only the frames that show something new count:
 /// under a cover that lies still a long frame is not seen.
@@ -486,6 +521,8 @@ int RunMoves()
     double slowest = 0;
     double slowestLogic = 0;
     int slowestLevel = 0;
+    int frameOfMove = 0;
+    std::vector<MoveFrame> shown;
     int seen = 0;
     int unseen = 0;
     bool stuck = false;
@@ -496,8 +533,11 @@ int RunMoves()
         const bool changed = Differ(now, last);
         last = std::move(now);
         ++(changed ? seen : unseen);
+        ++frameOfMove;
         if (!changed)
             return;
+        shown.push_back({levelId.Get(), frameOfMove, DescribeScreens(), frames.GetLastLogic(), frames.GetTimes().back(),
+                         screen.GetCounts()});
         if (frames.GetTimes().back() > slowest)
             std::tie(slowest, slowestLevel) = std::pair{frames.GetTimes().back(), levelId.Get()};
         slowestLogic = std::max(slowestLogic, frames.GetLastLogic());
@@ -509,6 +549,7 @@ int RunMoves()
         undrawn.Run(WinScreenFrames - LeadFrames);
         frames.Run();
         last = screen.Read();
+        frameOfMove = 0;
         int spent = 0;
         for (; spent < MostFrames && !(levelId.Get() == level && canStart()); ++spent) {
             const std::optional<Driver::Control> way = Driver::Playtest::FindWayOn();
@@ -533,6 +574,7 @@ int RunMoves()
                        "most {:.1f} ms",
                        LevelCount - 1, stuck ? " (one move never came to the next level)" : "", seen, unseen,
                        slowestLogic));
+    PrintSlowest(shown);
     PrintRows();
     return 0;
 }

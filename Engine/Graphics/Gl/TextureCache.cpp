@@ -21,6 +21,10 @@ bool IsReady(const std::future<Bitmap>& drawing)
     return drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+/// Of a large picture drawn on the other thread, sent into its texture in each frame: the whole of a map's backdrop
+/// layer in one frame takes several milliseconds in software, while a screen shows over it.
+constexpr std::size_t SentPerFrame = std::size_t{2} << 20;
+
 } // namespace
 
 namespace {
@@ -116,13 +120,13 @@ std::span<const Rect> TextureCache::GetSolid(const Paint& paint)
 std::span<const Rect> TextureCache::GetCover(const Paint& paint)
 {
     const Entry* entry = Find(paint);
-    return entry && !entry->drawing.valid() ? std::span<const Rect>(entry->cover) : std::span<const Rect>();
+    return entry && !IsPending(*entry) ? std::span<const Rect>(entry->cover) : std::span<const Rect>();
 }
 
 bool TextureCache::IsOpaque(const Paint& paint)
 {
     const Entry* entry = Find(paint);
-    return entry && !entry->drawing.valid() && entry->opaque;
+    return entry && !IsPending(*entry) && entry->opaque;
 }
 
 GLuint TextureCache::Get(const Paint& paint)
@@ -143,6 +147,8 @@ GLuint TextureCache::Get(const Paint& paint)
             _entries.remove_if([entry](const Entry& each) { return &each == entry; });
             throw;
         }
+    } else if (entry->sending) {
+        Send(*entry, entry->sending->GetSize().y);
     } else {
         glBindTexture(GL_TEXTURE_2D, entry->texture);
     }
@@ -150,7 +156,7 @@ GLuint TextureCache::Get(const Paint& paint)
     return entry->texture;
 }
 
-GLuint TextureCache::GetWhenReady(const Paint& paint)
+GLuint TextureCache::GetWhenReady(const Paint& paint, bool inBands)
 {
     Entry* entry = Find(paint);
     if (!entry) {
@@ -166,6 +172,22 @@ GLuint TextureCache::GetWhenReady(const Paint& paint)
         Use(*entry);
         return 0;
     }
+    if (entry->drawing.valid()) {
+        BeginSending(*entry, entry->drawing.get());
+        entry->drawing = {};
+    }
+    if (entry->sending && !inBands)
+        return Get(paint);
+    if (entry->sending && _sentInFrame < SentPerFrame) {
+        const Bitmap& bitmap = *entry->sending;
+        const std::size_t row = bitmap.GetPixels().size_bytes() / std::size_t(bitmap.GetSize().y);
+        const std::size_t rows = std::max<std::size_t>(1, (SentPerFrame - _sentInFrame) / row);
+        _sentInFrame += row * std::size_t(Send(*entry, int(rows)));
+    }
+    if (entry->sending) {
+        Use(*entry);
+        return 0;
+    }
     return Get(paint);
 }
 
@@ -178,9 +200,10 @@ void TextureCache::Touch(const Paint& paint)
 void TextureCache::Sweep()
 {
     ++_frame;
+    _sentInFrame = 0;
     // A drawing for a source that is gone, or that the last frame did not ask for, is let go unseen.
     _entries.remove_if([this](const Entry& entry) {
-        if (!entry.identity.IsExpired() && !(entry.drawing.valid() && _frame - entry.lastUsed > 1))
+        if (!entry.identity.IsExpired() && !(IsPending(entry) && _frame - entry.lastUsed > 1))
             return false;
         if (entry.begun)
             *entry.begun = true;
@@ -204,7 +227,7 @@ void TextureCache::KeepToBudget()
     constexpr std::uint64_t SmallKeptFrames = 600;
     const auto isStale = [this](const Entry& entry) {
         const std::uint64_t unused = _frame - entry.lastUsed;
-        return !entry.drawing.valid() && unused > (entry.bytes >= Large ? 1 : SmallKeptFrames);
+        return !IsPending(entry) && unused > (entry.bytes >= Large ? 1 : SmallKeptFrames);
     };
     // A large one out of sight goes even within the budget: it is a map's backdrop, and the next map's comes just
     // as it goes, drawn on another thread, to lie beside it for a moment.
@@ -282,7 +305,15 @@ void TextureCache::Use(Entry& entry)
     entry.lastUsed = _frame;
 }
 
-void TextureCache::Upload(Entry& entry, const Bitmap& bitmap)
+void TextureCache::Upload(Entry& entry, Bitmap bitmap)
+{
+    const int rows = bitmap.GetSize().y;
+    BeginSending(entry, std::move(bitmap));
+    if (entry.sending)
+        Send(entry, rows);
+}
+
+void TextureCache::BeginSending(Entry& entry, Bitmap bitmap)
 {
     entry.bytes = bitmap.GetPixels().size_bytes();
     entry.cover = FindCover(bitmap);
@@ -291,10 +322,27 @@ void TextureCache::Upload(Entry& entry, const Bitmap& bitmap)
     _bytes += entry.bytes;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.GetSize().x, bitmap.GetSize().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.GetPixels().data());
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, entry.paint.repeats.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, entry.paint.repeats.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    entry.rowsSent = 0;
+    if (!bitmap.GetPixels().empty())
+        entry.sending = std::move(bitmap);
+}
+
+int TextureCache::Send(Entry& entry, int rows)
+{
+    const Bitmap& bitmap = *entry.sending;
+    const PixelSize size = bitmap.GetSize();
+    const int count = std::min(rows, size.y - entry.rowsSent);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, entry.rowsSent, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.GetPixels().data() + std::ptrdiff_t(entry.rowsSent) * size.x);
+    entry.rowsSent += count;
+    if (entry.rowsSent == size.y)
+        entry.sending.reset();
+    return count;
 }
 
 } // namespace Engine::Gl

@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Engine::Gl {
@@ -37,7 +38,9 @@ public:
     /// is 0 and nothing is bound. For what may come in a few frames late unseen, as a map's backdrop does under the
     /// screen that covers its loading. It is asked for again each frame until it comes: a drawing that a frame did
     /// not ask for is let go, as a map left before its backdrop came.
-    GLuint GetWhenReady(const Paint& paint);
+    /// With `inBands`, as for a picture that shows only later, a large one goes into its texture a share in each
+    /// frame, and is not ready until all of it is in.
+    GLuint GetWhenReady(const Paint& paint, bool inBands = false);
     /// Of one that is ready; empty for one not made yet, which is then drawn whole.
     std::span<const Rect> GetCover(const Paint& paint);
     /// Whether every pixel of one that is ready is opaque, so that it hides wholly what lies under it.
@@ -62,6 +65,9 @@ private:
         /// Set by whoever takes the drawing on: the other thread, a frame that cannot wait, or the sweep that lets
         /// it go.
         std::shared_ptr<std::atomic<bool>> begun;
+        /// Its pixels on their way into the texture, a band of rows in each frame, while it is not yet whole.
+        std::optional<Bitmap> sending;
+        int rowsSent = 0;
         std::vector<Rect> cover;
         std::vector<Rect> solid;
         bool opaque = false;
@@ -87,14 +93,21 @@ private:
         std::jthread _thread; ///< Last, so that it stops before what it uses goes.
     };
 
+    /// Whether it is still being drawn, or sent.
+    static bool IsPending(const Entry& entry) { return entry.drawing.valid() || entry.sending; }
     /// Binds it.
-    void Upload(Entry& entry, const Bitmap& bitmap);
+    void Upload(Entry& entry, Bitmap bitmap);
+    /// Makes room for the bitmap in the texture, to be sent in bands. Binds it.
+    void BeginSending(Entry& entry, Bitmap bitmap);
+    /// At most `rows` more of it, and it is whole once the last are in. Binds it, and gives the rows sent.
+    int Send(Entry& entry, int rows);
     void Use(Entry& entry);
     void KeepToBudget();
 
     std::list<Entry> _entries;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
+    std::size_t _sentInFrame = 0; ///< Bytes of the pictures sent in bands.
     Drawer _drawer;
 };
 

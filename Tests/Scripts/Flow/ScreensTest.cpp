@@ -1,7 +1,12 @@
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Loading/AssetLibrary.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
+#include "Scripts/Managers/BgManager.h"
+#include "Scripts/Managers/Level.h"
+#include "Scripts/Managers/LevelManager.h"
 #include "Scripts/SO/StartLevel.h"
 #include "Scripts/Ui/LevelTransfer.h"
 #include "Tests/Scripts/Flow/Stage.h"
@@ -23,6 +28,38 @@ protected:
         return {Find("TapToStart").GetComponent<Engine::Graphic>()->color.a, Find("Shop").GetLocalScale().x};
     }
     static bool ShopUsable() { return Find("Shop").GetComponent<Engine::Button>()->interactable; }
+
+    using Sources = std::vector<const Engine::TextureSource*>;
+    static Sources ListSources(std::span<const Engine::Paint> paints)
+    {
+        Sources sources;
+        for (const Engine::Paint& paint : paints)
+            sources.push_back(paint.source);
+        return sources;
+    }
+    /// The pictures wanted ahead by the screens, and by the camera of the screen.
+    static Sources WantedByScreens()
+    {
+        Engine::DrawList list;
+        Engine::Canvas::DrawAll(list);
+        return ListSources(list.GetWanted());
+    }
+    static Sources WantedByCamera()
+    {
+        Engine::DrawList list;
+        Engine::Camera::Main()->Draw(list);
+        return ListSources(list.GetWanted());
+    }
+    /// Those that the camera of the screen draws.
+    static Sources DrawnByCamera()
+    {
+        Engine::DrawList list;
+        Engine::Camera::Main()->Draw(list);
+        Sources sources;
+        for (const Engine::DrawList::Flat& flat : list.GetFlats())
+            sources.push_back(flat.paint.source);
+        return sources;
+    }
 };
 
 TEST_F(Screens, PlayStartsTheAttemptAtOnceWhileTheHomeScreenFades)
@@ -129,14 +166,7 @@ TEST_F(Screens, TheNextMapsCoverIsMadeReadyWhileTheWinScreenIsUp)
     auto& overlay =
         *Engine::World::Get().GetScene().GetComponentBelow<Ui::LevelTransfer>(Engine::Search::IncludeInactive);
     const Engine::Image& cover = *overlay.GetObject().FindBelow("Picture")->GetComponent<Engine::Image>();
-    const auto wanted = [] {
-        Engine::DrawList list;
-        Engine::Canvas::DrawAll(list);
-        std::vector<const Engine::TextureSource*> sources;
-        for (const Engine::Paint& paint : list.GetWanted())
-            sources.push_back(paint.source);
-        return sources;
-    };
+    const auto wanted = WantedByScreens;
     Managers::GameManager::Instance->Win();
     RunFor(2.5);
     ASSERT_FALSE(overlay.GetObject().IsActive());
@@ -147,6 +177,87 @@ TEST_F(Screens, TheNextMapsCoverIsMadeReadyWhileTheWinScreenIsUp)
     overlay.Play(0.9f, {});
     EXPECT_EQ(cover.picture, ready) << "the transfer shows the picture that was made ready";
     EXPECT_THAT(wanted(), testing::Contains(ready));
+}
+
+TEST_F(Screens, TheNextMapsBackdropIsMadeReadyWhileTheWinScreenIsUpAndLetGoOnceShown)
+{
+    // Level 6 is the last of the first map: the next level stands before the second map's backdrop.
+    Start(6);
+    const Object& next = Find("Rooftops");
+    std::vector<const Engine::TextureSource*> pictures;
+    for (const char* layer : {"Sky", "FarTown", "Town", "Towers"})
+        pictures.push_back(
+            &Engine::AssetLibrary::Get().Load<Engine::Picture>(fmt::format("Art/Rooftops/{}.svg", layer)));
+    const auto wanted = WantedByCamera;
+    EXPECT_THAT(wanted(), testing::IsEmpty());
+
+    Managers::GameManager::Instance->Win();
+    RunFor(2.5);
+    ASSERT_FALSE(next.IsActive());
+    EXPECT_THAT(wanted(), testing::IsSupersetOf(pictures));
+
+    // Once it shows it is drawn as any other, and once it is left it is no longer wanted.
+    const auto wantsNone = [&] {
+        return std::ranges::none_of(pictures,
+                                    [&](const auto* picture) { return std::ranges::count(wanted(), picture); });
+    };
+    Managers::BgManager::Instance->SetActiveByIndex(1);
+    EXPECT_TRUE(wantsNone());
+    Managers::BgManager::Instance->SetActiveByIndex(0);
+    EXPECT_TRUE(wantsNone());
+}
+
+TEST_F(Screens, TheWinScreenAndTheRatingAfterItAreMadeReadyDuringThePauseBeforeTheyShow)
+{
+    // The rating is asked for on the way to level 8.
+    Start(7);
+    const auto pictures = [](std::string_view screen) {
+        std::vector<const Engine::TextureSource*> found;
+        for (const Engine::Ref<Engine::Image>& image :
+             Find(screen).GetComponentsBelow<Engine::Image>(Engine::Search::IncludeInactive)) {
+            if (image->picture)
+                found.push_back(image->picture);
+        }
+        return found;
+    };
+    const auto wanted = WantedByScreens;
+    // Some of their pictures are shared with screens drawn ahead from the start.
+    const auto countWanted = [&](std::string_view screen) {
+        return std::ranges::count_if(pictures(screen),
+                                     [&](const auto* picture) { return std::ranges::count(wanted(), picture) > 0; });
+    };
+    const auto winBefore = countWanted("Win");
+    const auto ratingBefore = countWanted("RateUs");
+
+    Managers::GameManager::Instance->Win();
+    RunFor(0.5);
+    ASSERT_FALSE(Find("Win").IsActive());
+    EXPECT_GT(countWanted("Win"), winBefore);
+    EXPECT_GT(countWanted("RateUs"), ratingBefore);
+}
+
+TEST_F(Screens, TheNextLevelsPicturesAreMadeReadyWhileItWaitsUnderTheWinScreen)
+{
+    Start(3);
+    Managers::GameManager::Instance->Win();
+    RunFor(2.5);
+    Object* waiting = nullptr;
+    for (const Engine::Ref<Managers::Level>& level :
+         Managers::LevelManager::Instance->GetObject().GetComponentsBelow<Managers::Level>(
+             Engine::Search::IncludeInactive)) {
+        if (!level->GetObject().IsActiveSelf())
+            waiting = &level->GetObject();
+    }
+    ASSERT_NE(waiting, nullptr);
+    const Sources wanted = WantedByCamera();
+
+    // What it shows once on, beyond what shows now.
+    const Sources before = DrawnByCamera();
+    waiting->SetActive(true);
+    Sources shown = DrawnByCamera();
+    std::erase_if(shown, [&](const auto* picture) { return !picture || std::ranges::count(before, picture) > 0; });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(wanted, testing::IsSupersetOf(shown));
 }
 
 } // namespace
