@@ -61,7 +61,8 @@ void MeshRenderer::Draw(DrawList& list) const
 
 std::optional<Rect> MeshRenderer::FindReach(float tilt) const
 {
-    std::array<Mat4, Model::MostBones> matrices{};
+    // Only the first of them, one for each bone, are filled and read.
+    std::array<Mat4, Model::MostBones> matrices;
     std::ranges::transform(_bones, matrices.begin(), ToMatrix);
     const bool isOutlined = _outline && _outline->IsActive();
     return model->FindReach(std::span(matrices).first(_bones.size()), isOutlined ? _outline->width * OutlineUnit : 0,

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Material.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace Engine {
@@ -90,9 +91,15 @@ std::optional<Rect> Model::FindReach(std::span<const Mat4> bones, float outlineW
             continue;
         const Vec3 low = box.min - outlineWidth;
         const Vec3 high = box.max + outlineWidth;
+        // The corners share their products with the bone's axes: each is summed as a matrix times a point would be,
+        // (x + y) + (z + the bone's place), so that the reach comes out the same to the bit.
+        const Mat4& matrix = bones[bone];
+        const std::array<Vec3, 2> xs{Vec3{matrix[0]} * low.x, Vec3{matrix[0]} * high.x};
+        const std::array<Vec3, 2> ys{Vec3{matrix[1]} * low.y, Vec3{matrix[1]} * high.y};
+        const std::array<Vec3, 2> zs{Vec3{matrix[2]} * low.z + Vec3{matrix[3]},
+                                     Vec3{matrix[2]} * high.z + Vec3{matrix[3]}};
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
-            const Vec3 world{bones[bone] * Vec4{local, 1}};
+            const Vec3 world = (xs[corner & 1] + ys[(corner >> 1) & 1]) + zs[(corner >> 2) & 1];
             const Vec2 shown{world.x, world.y + world.z * tilt};
             reach = reach ? Rect{glm::min(reach->min, shown), glm::max(reach->max, shown)} : Rect{shown, shown};
         }
