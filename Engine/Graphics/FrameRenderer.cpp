@@ -58,6 +58,7 @@ public:
     }
 
     DrawCounts counts;
+    std::size_t GetPictureBytes() const { return _textures.GetBytes(); }
 
 private:
     static constexpr GLuint Window = 0; ///< As the texture to draw into.
@@ -294,6 +295,11 @@ void FrameRenderer::Finish() const
 const DrawCounts& FrameRenderer::GetCounts() const
 {
     return _passes->counts;
+}
+
+std::size_t FrameRenderer::GetPictureBytes() const
+{
+    return _passes->GetPictureBytes();
 }
 
 Bitmap FrameRenderer::ReadScreen() const

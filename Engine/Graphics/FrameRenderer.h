@@ -21,6 +21,8 @@ public:
     Bitmap ReadScreen() const;
     /// Of the frame that was drawn last.
     const DrawCounts& GetCounts() const;
+    /// Of the pixels that its pictures hold.
+    std::size_t GetPictureBytes() const;
 
 private:
     class Passes;
