@@ -154,8 +154,7 @@ void FlatPass::AddCorners(const DrawList::Quad& quad, std::span<const Rect> cove
             _vertices.push_back(quad[corner]);
         return;
     }
-    for (const Rect& part : cover)
-        AddShares(quad, std::span(&part, 1), true);
+    AddShares(quad, cover, true);
 }
 
 void FlatPass::AddShares(const DrawList::Quad& quad, std::span<const Rect> shares, bool fromCover)
