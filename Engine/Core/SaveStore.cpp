@@ -125,7 +125,10 @@ bool SaveStore::Load(const std::string& key, const SavedRecord& record)
 bool SaveStore::Save(const std::string& key, const SavedRecord& record)
 {
     Json document = Json::parse(_text);
-    Json& stored = document[key] = Json::object();
+    Json& stored = document[key];
+    // A later version of the game may keep more in the record, and an earlier one must not take that from it.
+    if (!stored.is_object())
+        stored = Json::object();
     for (const SavedField& field : record)
         std::visit([&](const auto* variable) { stored[field.name] = *variable; }, field.variable);
     std::string text;

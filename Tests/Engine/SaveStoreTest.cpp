@@ -86,15 +86,18 @@ TEST_F(SavedGames, ARecordTooLongToBeLaidOutIsSavedOnOneLine)
     EXPECT_LE(std::filesystem::file_size(FileOf("save.spare.json")), PlayerFileLimit);
 }
 
-TEST_F(SavedGames, OtherRecordsInTheFileAreLeftAsTheyWere)
+TEST_F(SavedGames, OtherRecordsAndFieldsInTheFileAreLeftAsTheyWere)
 {
-    Put("save.json", R"({"progress": {"Coins": 5, "Level": 3, "Skins": [], "Music": false}, "other": {"kept": true}})");
+    // As a later version of the game would leave it.
+    Put("save.json",
+        R"({"progress": {"Coins": 5, "Gems": 12, "Level": 3, "Skins": [], "Music": false}, "other": {"kept": true}})");
     SaveStore store(FileOf(""));
     Progress progress;
     EXPECT_TRUE(store.Load(Key, progress.AsRecord()));
     EXPECT_EQ(progress, (Progress{5, 3, {}, false}));
     ASSERT_TRUE(store.Save(Key, progress.AsRecord()));
     EXPECT_THAT(Read("save.json"), ::testing::HasSubstr("\"kept\": true"));
+    EXPECT_THAT(Read("save.json"), ::testing::HasSubstr("\"Gems\": 12"));
 }
 
 /// What stands at a name, told apart enough to see that it was kept as it was.
