@@ -297,6 +297,22 @@ TEST_F(SavedGames, AFileThatCannotBeReadIsNeitherSetAsideNorReplaced)
     }
 }
 
+TEST_F(SavedGames, AFolderThatMayBeWrittenButNotReadTakesTheSaveAndItsSpare)
+{
+    TemporaryFolder folder;
+    std::filesystem::permissions(folder.GetPath(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    EXPECT_TRUE(Testing::HeldToPermissions([&] {
+        LogCapture log;
+        return SaveStore(folder.GetPath()).Save(Key, Progress(Played).AsRecord()) && log.GetLines().empty();
+    })) << "a save that was made is reported as failed";
+    std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadFile(folder.GetPath() / "save.spare.json"), ReadFile(folder.GetPath() / "save.json"));
+    Progress loaded;
+    EXPECT_TRUE(SaveStore(folder.GetPath()).Load(Key, loaded.AsRecord()));
+    EXPECT_EQ(loaded, Played);
+}
+
 TEST_F(SavedGames, ASaveThatFailsSaysSoAndLeavesTheEarlierRecordWhole)
 {
     enum class Failure { Draft, FullDisk, TooLarge, Refused };
