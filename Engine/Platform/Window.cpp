@@ -40,12 +40,14 @@ std::unique_ptr<GlSurface> OpenOnDesktop(const std::string& title, std::optional
 }
 
 /// The driver opens its cache's index and its compiled shaders, and writes into its folders, through any link that it
-/// finds there, and it waits on a pipe: so a link in the cache or in place of it would have it write outside the data
-/// folder, and a pipe would hold the game up as it starts. Only what is neither a file nor a folder goes: it holds no
-/// shaders.
+/// finds there, it waits on a pipe, and it reads a compiled shader whole: so a link in the cache or in place of it
+/// would have it write outside the data folder, and a pipe or a huge file would hold the game up as it starts. Only
+/// what is neither a file nor a folder goes, and a shader larger than any that the game compiles: they hold no shaders.
 void ClearShaderCache(const std::filesystem::path& folder)
 {
     using Type = std::filesystem::file_type;
+    // The game's shaders compile to a few kilobytes each.
+    constexpr std::uintmax_t LargestShader = std::uintmax_t{16} << 20;
     const auto isStrange = [](Type type) {
         return type != Type::regular && type != Type::directory && type != Type::not_found && type != Type::none;
     };
@@ -57,17 +59,20 @@ void ClearShaderCache(const std::filesystem::path& folder)
             continue;
         }
         // The index and the folders lie in the cache, and the compiled shaders in those folders; the driver goes no
-        // deeper. The entries' kinds come with the listing, so a large cache costs no more than reading its folders.
+        // deeper. The entries' kinds come with the listing; only a shader's size takes a look of its own.
         std::vector<std::filesystem::path> strange;
         const auto look = [&](const std::filesystem::path& within, bool deeper, const auto& again) -> void {
             for (std::filesystem::directory_iterator entry(within, ignored), end; !ignored && entry != end;
                  entry.increment(ignored)) {
                 std::error_code unknown;
                 const Type type = entry->symlink_status(unknown).type();
-                if (!unknown && isStrange(type))
-                    strange.push_back(entry->path());
-                else if (deeper && type == Type::directory)
+                if (deeper && type == Type::directory) {
                     again(entry->path(), false, again);
+                    continue;
+                }
+                const bool huge = !deeper && type == Type::regular && entry->file_size(unknown) > LargestShader;
+                if (!unknown && (isStrange(type) || huge))
+                    strange.push_back(entry->path());
             }
             ignored.clear();
         };
