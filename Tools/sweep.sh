@@ -55,8 +55,11 @@ options = parser.parse_args(sys.argv[1:])
 
 def play(level, seed, fps, size, delay):
     """One attempt from a save at `level`, through the app-open advertisement and `delay` seconds on the home screen."""
-    commands = ["frames 300", "tap Ad/Close", "frames 30", f"frames {round(delay * fps)}", "tap Home/Play", "frames 20",
-                f"play {options.limit}"]
+    # The waits are seconds of the game's clock, whatever the frame rate: the advertisement comes up in time.
+    def wait(seconds):
+        return f"frames {round(seconds * fps)}"
+
+    commands = [wait(5), "tap Ad/Close", wait(0.5), wait(delay), "tap Home/Play", wait(1 / 3), f"play {options.limit}"]
     run = {"level": level, "seed": seed, "fps": fps, "size": size, "delay": delay}
     try:
         answer = subprocess.run([options.driver, "--level", str(level), "--seed", str(seed), "--fps", str(fps),

@@ -195,8 +195,14 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view text)
         unlink(draft.c_str());
         throw;
     }
-    // The new name is an entry of the folder, and reaches the disk only with it.
-    File(folder, O_RDONLY | O_DIRECTORY).Flush();
+    // The new name is an entry of the folder, and reaches the disk only with it. A folder that may be written but not
+    // read cannot be opened to flush it; the file is in its place all the same.
+    try {
+        File(folder, O_RDONLY | O_DIRECTORY).Flush();
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::permission_denied)
+            throw;
+    }
 }
 
 void ClearDraft(const std::filesystem::path& path)

@@ -34,6 +34,11 @@ Preferences::Preferences(const std::filesystem::path& folder) : _file(folder / "
             else if (value.is_string())
                 _values[key] = value.get<std::string>();
         }
+    } catch (const std::system_error& error) {
+        // What it holds is unknown, and the installation's identifier may be among it.
+        _unreadable = true;
+        Log::Warning("{} cannot be read, so the defaults hold and it is not written over: {}", _file.string(),
+                     error.what());
     } catch (const std::exception& error) {
         Log::Warning("{} is damaged, so the defaults hold: {}", _file.string(), error.what());
     }
@@ -66,6 +71,10 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 
 void Preferences::Save() const
 {
+    if (_unreadable) {
+        Log::Error("The preferences could not be saved: {} could not be read at the start", _file.string());
+        return;
+    }
     try {
         auto document = nlohmann::ordered_json::object();
         for (const auto& entry : _values)

@@ -26,7 +26,7 @@ public:
     void SetFloat(const std::string& key, float value) { _values[key] = double(value); }
     void SetString(const std::string& key, const std::string& value) { _values[key] = value; }
 
-    /// Writes the file; a failure is logged.
+    /// Writes the file; a failure is logged. A file that could not be read at the start is left as it is.
     void Save() const;
 
 private:
@@ -35,6 +35,7 @@ private:
 
     std::filesystem::path _file;
     std::map<std::string, std::variant<double, std::string>> _values;
+    bool _unreadable = false;
 };
 
 } // namespace Engine

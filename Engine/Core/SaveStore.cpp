@@ -70,6 +70,7 @@ SaveStore::SaveStore(const std::filesystem::path& folder)
 bool SaveStore::Load(const std::string& key, const SavedRecord& record)
 {
     _damaged.clear();
+    _unreadable.clear();
     std::string why;
     const Reading main = LoadFrom(_file, key, record, why);
     if (main == Reading::Good)
@@ -80,15 +81,31 @@ bool SaveStore::Load(const std::string& key, const SavedRecord& record)
         return false;
 
     // One line says what was found, what the game does, and where the damaged files went.
-    std::string line = main == Reading::Missing ? fmt::format("{} is missing", _file.string())
-                                                : fmt::format("{} is damaged ({})", _file.string(), why);
+    const auto describe = [](const std::filesystem::path& file, Reading reading, const std::string& reason) {
+        if (reading == Reading::Missing)
+            return fmt::format("{} is missing", file.string());
+        return fmt::format("{} {} ({})", file.string(),
+                           reading == Reading::Unreadable ? "cannot be read" : "is damaged", reason);
+    };
+    std::string line = describe(_file, main, why);
     if (spare == Reading::Good)
         line += ", so the game goes on from its spare";
     else if (spare == Reading::Missing)
         line += " and there is no spare, so a new game starts";
+    else if (main == Reading::Damaged && spare == Reading::Damaged)
+        line += fmt::format(" and so is its spare ({}), so a new game starts", whySpare);
     else
-        line += fmt::format(" and {} ({}), so a new game starts",
-                            main == Reading::Missing ? "its spare is damaged" : "so is its spare", whySpare);
+        line += fmt::format(" and its spare {} ({}), so a new game starts",
+                            spare == Reading::Unreadable ? "cannot be read" : "is damaged", whySpare);
+
+    if (spare != Reading::Good && (main == Reading::Unreadable || spare == Reading::Unreadable)) {
+        // Its permissions, say, may have changed since the last start: the progress may well be whole in it, and the
+        // next start that can read it goes on from there.
+        _damaged.clear();
+        _unreadable = (main == Reading::Unreadable ? _file : _spare).string();
+        Log::Error("{}; nothing is saved until it can be read", line);
+        return false;
+    }
     try {
         if (const std::vector<std::string> kept = SetDamagedFilesAside(); !kept.empty())
             line += fmt::format("; {} kept as {}", kept.size() == 1 ? "the damaged file is" : "the damaged files are",
@@ -96,7 +113,7 @@ bool SaveStore::Load(const std::string& key, const SavedRecord& record)
     } catch (const std::exception& error) {
         line += fmt::format("; nothing is saved until the damaged files can be kept aside: {}", error.what());
     }
-    const bool damaged = main == Reading::Damaged || spare == Reading::Damaged;
+    const bool damaged = main != Reading::Missing || spare != Reading::Good;
     Log::Write(damaged ? Log::Level::Error : Log::Level::Warning, line);
 
     if (spare != Reading::Good)
@@ -108,7 +125,10 @@ bool SaveStore::Load(const std::string& key, const SavedRecord& record)
 bool SaveStore::Save(const std::string& key, const SavedRecord& record)
 {
     Json document = Json::parse(_text);
-    Json& stored = document[key] = Json::object();
+    Json& stored = document[key];
+    // A later version of the game may keep more in the record, and an earlier one must not take that from it.
+    if (!stored.is_object())
+        stored = Json::object();
     for (const SavedField& field : record)
         std::visit([&](const auto* variable) { stored[field.name] = *variable; }, field.variable);
     std::string text;
@@ -138,6 +158,11 @@ SaveStore::Reading SaveStore::LoadFrom(const std::filesystem::path& file, const 
         ReadRecord(document[key], record);
         _text = std::move(*text);
         return Reading::Good;
+    } catch (const std::system_error& error) {
+        // The system refused, and what the file holds is unknown. With a good spare it is kept aside all the same.
+        why = error.what();
+        _damaged.push_back(file);
+        return Reading::Unreadable;
     } catch (const std::exception& error) {
         why = error.what();
         _damaged.push_back(file);
@@ -159,6 +184,11 @@ std::vector<std::string> SaveStore::SetDamagedFilesAside()
 
 bool SaveStore::Write(const std::string& text)
 {
+    if (!_unreadable.empty()) {
+        Log::Error("The game could not be saved: {} could not be read at the start, and may hold the progress",
+                   _unreadable);
+        return false;
+    }
     try {
         SetDamagedFilesAside();
         ReplaceFile(_file, text);

@@ -27,7 +27,9 @@ public:
 
     /// Fills the record's variables, or none of them when it returns false: there is no good record under `key`.
     /// A file that is not the game's own whole record (cut short, a field missing or of the wrong type, a key given
-    /// twice, or no ordinary file at all) is damaged: it is set aside, and the spare takes its place.
+    /// twice, or no ordinary file at all) is damaged: it is set aside, and the spare takes its place. A file that the
+    /// system will not let the game read is no sign of damage: with no good record beside it, nothing is set aside or
+    /// written until a later start can read it.
     bool Load(const std::string& key, const SavedRecord& record);
 
     /// On failure it logs an error, leaves the earlier record whole and returns false. A record that `Load` would take
@@ -35,7 +37,7 @@ public:
     bool Save(const std::string& key, const SavedRecord& record);
 
 private:
-    enum class Reading { Good, Missing, Damaged };
+    enum class Reading { Good, Missing, Damaged, Unreadable };
 
     /// Says in `why` what is wrong with a damaged file.
     Reading LoadFrom(const std::filesystem::path& file, const std::string& key, const SavedRecord& record,
@@ -47,7 +49,9 @@ private:
     std::filesystem::path _file;
     std::filesystem::path _spare;
     std::vector<std::filesystem::path> _damaged; ///< Not yet set aside. Nothing is written while there is one.
-    std::string _text = "{}";                    ///< The last good file.
+    std::string
+        _unreadable; ///< A file that the last load could not read, and may hold the progress. Nothing is written.
+    std::string _text = "{}"; ///< The last good file.
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -104,8 +105,21 @@ void Bitmap::SavePng(const std::filesystem::path& file) const
                           SDL_FreeSurface);
     for (int y = 0; surface && y < _size.y; ++y)
         std::copy_n(&_pixels[std::size_t(_size.y - 1 - y) * std::size_t(_size.x)], _size.x, GetRow(surface.get(), y));
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    // Made in memory and then written, since the image library does not see a write that a full disk cuts short. The
+    // room is that of a picture that does not compress at all: a byte more a row, and the blocks and chunks around it.
+    std::vector<char> png(GetCount() * 4 + std::size_t(_size.y) + GetCount() / 100 + 65536);
+    SDL_RWops* memory = surface ? SDL_RWFromMem(png.data(), int(png.size())) : nullptr;
+    const bool encoded = memory && IMG_SavePNG_RW(surface.get(), memory, 0) == 0;
+    const Sint64 length = memory ? SDL_RWtell(memory) : -1;
+    if (memory)
+        SDL_RWclose(memory);
+    if (!encoded || length <= 0 || length >= Sint64(png.size()))
         throw std::runtime_error(fmt::format("{} could not be written: {}", file.string(), SDL_GetError()));
+    std::ofstream out(file, std::ios::binary);
+    out.write(png.data(), std::streamsize(length));
+    out.close();
+    if (!out)
+        throw std::runtime_error(fmt::format("{} could not be written whole", file.string()));
 }
 
 } // namespace Engine

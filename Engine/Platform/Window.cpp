@@ -39,26 +39,46 @@ std::unique_ptr<GlSurface> OpenOnDesktop(const std::string& title, std::optional
     return GlSurface::OpenWindow(title, size);
 }
 
-/// The driver opens its cache's index and writes into its folders through any link that it finds there, so a link in
-/// the cache or in place of it would have it write outside the data folder. Only links go: they hold no shaders.
-void RemoveLinksFromShaderCache(const std::filesystem::path& folder)
+/// The driver opens its cache's index and its compiled shaders, and writes into its folders, through any link that it
+/// finds there, it waits on a pipe, and it reads a compiled shader whole: so a link in the cache or in place of it
+/// would have it write outside the data folder, and a pipe or a huge file would hold the game up as it starts. Only
+/// what is neither a file nor a folder goes, and a shader larger than any that the game compiles: they hold no shaders.
+void ClearShaderCache(const std::filesystem::path& folder)
 {
+    using Type = std::filesystem::file_type;
+    // The game's shaders compile to a few kilobytes each.
+    constexpr std::uintmax_t LargestShader = std::uintmax_t{16} << 20;
+    const auto isStrange = [](Type type) {
+        return type != Type::regular && type != Type::directory && type != Type::not_found && type != Type::none;
+    };
     std::error_code ignored;
     for (const char* name : {"mesa_shader_cache", "mesa_shader_cache_db"}) {
         const std::filesystem::path cache = folder / name;
-        if (std::filesystem::is_symlink(cache, ignored)) {
+        if (isStrange(std::filesystem::symlink_status(cache, ignored).type())) {
             std::filesystem::remove(cache, ignored);
             continue;
         }
-        // The index and the folders of compiled shaders lie directly in the cache, and the driver goes no deeper.
-        std::vector<std::filesystem::path> links;
-        for (std::filesystem::directory_iterator entry(cache, ignored), end; !ignored && entry != end;
-             entry.increment(ignored)) {
-            if (entry->is_symlink(ignored))
-                links.push_back(entry->path());
-        }
-        for (const std::filesystem::path& link : links)
-            std::filesystem::remove(link, ignored);
+        // The index and the folders lie in the cache, and the compiled shaders in those folders; the driver goes no
+        // deeper. The entries' kinds come with the listing; only a shader's size takes a look of its own.
+        std::vector<std::filesystem::path> strange;
+        const auto look = [&](const std::filesystem::path& within, bool deeper, const auto& again) -> void {
+            for (std::filesystem::directory_iterator entry(within, ignored), end; !ignored && entry != end;
+                 entry.increment(ignored)) {
+                std::error_code unknown;
+                const Type type = entry->symlink_status(unknown).type();
+                if (deeper && type == Type::directory) {
+                    again(entry->path(), false, again);
+                    continue;
+                }
+                const bool huge = !deeper && type == Type::regular && entry->file_size(unknown) > LargestShader;
+                if (!unknown && (isStrange(type) || huge))
+                    strange.push_back(entry->path());
+            }
+            ignored.clear();
+        };
+        look(cache, true, look);
+        for (const std::filesystem::path& entry : strange)
+            std::filesystem::remove(entry, ignored);
     }
 }
 
@@ -83,7 +103,7 @@ void KeepShaderCacheIn(const std::filesystem::path& folder)
     // The driver makes only the last folder of the path.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    RemoveLinksFromShaderCache(folder);
+    ClearShaderCache(folder);
     setenv("MESA_SHADER_CACHE_DIR", std::filesystem::absolute(folder, ignored).c_str(), 0);
 #else
     (void)folder;

@@ -61,7 +61,15 @@ void LoadCachedTiming(const Preferences& preferences, const char* key, float& va
 
 void IgnoreFetched(const char* key, const Services::ConfigValue& fetched, const std::string& kept)
 {
-    const std::string shown = std::visit([](const auto& value) { return fmt::format("{}", value); }, fetched);
+    // A text is quoted, so that "5" is not taken for the number that it is refused in place of.
+    const std::string shown = std::visit(
+        [](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                return fmt::format("\"{}\"", value);
+            else
+                return fmt::format("{}", value);
+        },
+        fetched);
     Log::Warning("RemoteConfig: {} = {} is not a value it can take, so it stays {}", key, shown, kept);
 }
 

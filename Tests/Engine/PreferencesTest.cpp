@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Tests/Engine/EngineFixture.h"
+#include "Tests/Support/Permissions.h"
 
 #include <fstream>
 
@@ -43,6 +44,24 @@ TEST(PlayerPreferences, ADamagedFileGivesTheDefaults)
         EXPECT_EQ(preferences.GetInt("level", 3), 3);
         EXPECT_EQ(preferences.GetString("name", "none"), "none");
     }
+}
+
+TEST(PlayerPreferences, AFileThatCannotBeReadIsNotWrittenOver)
+{
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.GetPath() / "preferences.json";
+    std::ofstream(file) << R"({"id": "the installation's own"})";
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_TRUE(Testing::HeldToPermissions([&] {
+        LogCapture log;
+        Preferences preferences(folder.GetPath());
+        preferences.SetString("id", "another");
+        preferences.Save();
+        return preferences.GetString("id", "") == "another" && log.Has(Log::Level::Warning, "cannot be read") &&
+               log.Has(Log::Level::Error, "could not be saved");
+    }));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+    EXPECT_EQ(Preferences(folder.GetPath()).GetString("id", ""), "the installation's own");
 }
 
 TEST(PlayerPreferences, ASaveThatFailsIsLogged)

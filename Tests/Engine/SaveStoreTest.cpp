@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.h"
 #include "Tests/Engine/EngineFixture.h"
 #include "Tests/Support/FullDisk.h"
+#include "Tests/Support/Permissions.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -85,15 +86,18 @@ TEST_F(SavedGames, ARecordTooLongToBeLaidOutIsSavedOnOneLine)
     EXPECT_LE(std::filesystem::file_size(FileOf("save.spare.json")), PlayerFileLimit);
 }
 
-TEST_F(SavedGames, OtherRecordsInTheFileAreLeftAsTheyWere)
+TEST_F(SavedGames, OtherRecordsAndFieldsInTheFileAreLeftAsTheyWere)
 {
-    Put("save.json", R"({"progress": {"Coins": 5, "Level": 3, "Skins": [], "Music": false}, "other": {"kept": true}})");
+    // As a later version of the game would leave it.
+    Put("save.json",
+        R"({"progress": {"Coins": 5, "Gems": 12, "Level": 3, "Skins": [], "Music": false}, "other": {"kept": true}})");
     SaveStore store(FileOf(""));
     Progress progress;
     EXPECT_TRUE(store.Load(Key, progress.AsRecord()));
     EXPECT_EQ(progress, (Progress{5, 3, {}, false}));
     ASSERT_TRUE(store.Save(Key, progress.AsRecord()));
     EXPECT_THAT(Read("save.json"), ::testing::HasSubstr("\"kept\": true"));
+    EXPECT_THAT(Read("save.json"), ::testing::HasSubstr("\"Gems\": 12"));
 }
 
 /// What stands at a name, told apart enough to see that it was kept as it was.
@@ -220,6 +224,93 @@ TEST_F(SavedGames, WithTheSaveGoneTheSpareTakesItsPlace)
     EXPECT_EQ(Load(), std::nullopt);
     EXPECT_TRUE(log.Has(Level::Error, "its spare is damaged"));
     EXPECT_EQ(Read("save.spare.damaged-1.json"), "{");
+}
+
+TEST_F(SavedGames, AFileThatCannotBeReadIsNeitherSetAsideNorReplaced)
+{
+    // As when the folder came back from a copy with its files owned by another user.
+    enum class Kind { Good, Locked, Damaged, Missing };
+    struct Case {
+        const char* name;
+        Kind save;
+        Kind spare;
+    };
+    const Case cases[]{
+        {"both locked", Kind::Locked, Kind::Locked},
+        {"the save locked, the spare damaged", Kind::Locked, Kind::Damaged},
+        {"the save locked, no spare", Kind::Locked, Kind::Missing},
+        {"the save damaged, the spare locked", Kind::Damaged, Kind::Locked},
+        {"no save, the spare locked", Kind::Missing, Kind::Locked},
+        {"the save locked, the spare good", Kind::Locked, Kind::Good},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryFolder folder;
+        ASSERT_TRUE(SaveStore(folder.GetPath()).Save(Key, Progress(Played).AsRecord()));
+        for (const auto& [name, kind] : {std::pair{"save.json", test.save}, {"save.spare.json", test.spare}}) {
+            const std::filesystem::path file = folder.GetPath() / name;
+            if (kind == Kind::Locked)
+                std::filesystem::permissions(file, std::filesystem::perms::none);
+            else if (kind == Kind::Damaged)
+                std::ofstream(file) << "{";
+            else if (kind == Kind::Missing)
+                std::filesystem::remove(file);
+        }
+        // Each name with the file that it stands for, which a file written in its place would change.
+        const auto describeAll = [&] {
+            std::vector<std::string> found;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.GetPath())) {
+                struct stat status {};
+                lstat(entry.path().c_str(), &status);
+                found.push_back(
+                    fmt::format("{} {} {}", entry.path().filename().string(), status.st_ino, status.st_size));
+            }
+            std::ranges::sort(found);
+            return found;
+        };
+        const std::vector<std::string> before = describeAll();
+        const bool goesOn = test.spare == Kind::Good;
+
+        EXPECT_TRUE(Testing::HeldToPermissions([&] {
+            LogCapture log;
+            Progress progress;
+            SaveStore store(folder.GetPath());
+            if (store.Load(Key, progress.AsRecord()) != goesOn || !log.Has(Level::Error, "cannot be read"))
+                return false;
+            if (goesOn)
+                return progress == Played && store.Save(Key, progress.AsRecord());
+            // A new game is played, and saves nothing over what the files may hold.
+            return progress == Progress{} && !store.Save(Key, progress.AsRecord()) &&
+                   log.Has(Level::Error, "could not be saved");
+        }));
+        if (!goesOn) {
+            EXPECT_EQ(describeAll(), before) << "a file was set aside or written";
+        }
+        for (const char* name : {"save.json", "save.spare.json"}) {
+            if (std::filesystem::exists(folder.GetPath() / name))
+                std::filesystem::permissions(folder.GetPath() / name, std::filesystem::perms::owner_read,
+                                             std::filesystem::perm_options::add);
+        }
+        Progress later;
+        EXPECT_TRUE(SaveStore(folder.GetPath()).Load(Key, later.AsRecord())) << "the progress is lost";
+        EXPECT_EQ(later, Played);
+    }
+}
+
+TEST_F(SavedGames, AFolderThatMayBeWrittenButNotReadTakesTheSaveAndItsSpare)
+{
+    TemporaryFolder folder;
+    std::filesystem::permissions(folder.GetPath(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    EXPECT_TRUE(Testing::HeldToPermissions([&] {
+        LogCapture log;
+        return SaveStore(folder.GetPath()).Save(Key, Progress(Played).AsRecord()) && log.GetLines().empty();
+    })) << "a save that was made is reported as failed";
+    std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadFile(folder.GetPath() / "save.spare.json"), ReadFile(folder.GetPath() / "save.json"));
+    Progress loaded;
+    EXPECT_TRUE(SaveStore(folder.GetPath()).Load(Key, loaded.AsRecord()));
+    EXPECT_EQ(loaded, Played);
 }
 
 TEST_F(SavedGames, ASaveThatFailsSaysSoAndLeavesTheEarlierRecordWhole)

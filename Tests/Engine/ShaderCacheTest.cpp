@@ -5,6 +5,7 @@
 #include "Tests/Support/Environment.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -54,7 +55,7 @@ TEST(ShaderCache, TheDriverKeepsWhatItCompilesInTheDataFolderUnlessTheUserChoseA
     EXPECT_TRUE(std::filesystem::is_directory(data / "mesa_shader_cache"));
 }
 
-TEST(ShaderCache, ALinkInTheCacheOrInPlaceOfItIsRemovedAndWhatItLedToIsLeft)
+TEST(ShaderCache, ALinkOrAPipeInTheCacheOrInPlaceOfItIsRemovedAndWhatALinkLedToIsLeft)
 {
     const Environment older("MESA_GLSL_CACHE_DIR", nullptr);
     const TemporaryFolder folder;
@@ -72,16 +73,27 @@ TEST(ShaderCache, ALinkInTheCacheOrInPlaceOfItIsRemovedAndWhatItLedToIsLeft)
     const std::filesystem::path within = made(folder.GetPath() / "within") / "mesa_shader_cache";
     made(within / "0f");
     std::ofstream(within / "0f" / "kept") << "a compiled shader";
+    // Among the compiled shaders, where the driver would read through the link, wait on the pipe, and read all of a
+    // file far larger than any shader.
+    std::filesystem::create_symlink(outside / "index", within / "0f" / "linked");
+    ASSERT_EQ(mkfifo((within / "0f" / "piped").c_str(), 0644), 0);
+    std::ofstream(made(within / "2a") / "huge") << "";
+    std::filesystem::resize_file(within / "2a" / "huge", std::uintmax_t{1} << 32);
+    const std::filesystem::path piped = made(folder.GetPath() / "piped");
+    ASSERT_EQ(mkfifo((piped / "mesa_shader_cache").c_str(), 0644), 0);
     std::filesystem::create_symlink(outside / "index", within / "index");
     std::filesystem::create_directory_symlink(outside / "1c", within / "1c");
 
-    for (const std::filesystem::path& data : {replaced, within.parent_path()}) {
+    for (const std::filesystem::path& data : {replaced, within.parent_path(), piped}) {
         const Environment unchosen("MESA_SHADER_CACHE_DIR", nullptr);
         KeepShaderCacheIn(data);
     }
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(replaced / "mesa_shader_cache")));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(within / "index")));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(within / "1c")));
+    for (const std::filesystem::path& gone :
+         {within / "0f" / "linked", within / "0f" / "piped", within / "2a" / "huge", piped / "mesa_shader_cache"})
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(gone))) << gone;
     EXPECT_TRUE(std::filesystem::exists(within / "0f" / "kept")) << "what the driver compiled stays";
     EXPECT_EQ(ReadFile(outside / "index"), "elsewhere");
     EXPECT_TRUE(std::filesystem::is_directory(outside / "1c"));

@@ -46,6 +46,30 @@ TEST(Monkey, ARunIsRepeatedByItsSeed)
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+TEST(Monkey, OnlyTheWorldIsHeldToTheBoundsOfTheLevelsNotTheScreensOfALongNarrowWindow)
+{
+    // The first two at the ends of what the game's window may be.
+    for (const Engine::PixelSize screen : {Engine::PixelSize{100, 8192}, {8192, 100}, {540, 1170}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        const Testing::Headless headless(screen);
+        Driver::Playtest game(headless.Settings(), 60, false);
+        ASSERT_TRUE(Testing::RunUntil(
+            game, [] { return Managers::GameManager::Instance && Managers::LevelManager::Instance->levelLoaded; },
+            1200));
+        // The first level's lesson shows a card, which so narrow a window places tens of thousands of canvas units up.
+        Managers::GameManager::Instance->Play();
+        for (int frame = 0; frame < 600; frame += 10) {
+            if (frame == 300) {
+                EXPECT_TRUE(game.Tap("Tutorial/Close"));
+            }
+            game.RunFrames(10);
+            EXPECT_EQ(Driver::Monkey::FindOutOfTheWorld(), std::nullopt) << frame;
+        }
+        Managers::LevelManager::Instance->currentHero->GetObject().SetPosition({0, 20000, 0});
+        EXPECT_NE(Driver::Monkey::FindOutOfTheWorld(), std::nullopt);
+    }
+}
+
 /// The moves of an attempt, as the screens would make them.
 void Play(Driver::Playtest&)
 {

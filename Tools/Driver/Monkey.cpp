@@ -8,6 +8,7 @@
 #include "Engine/Platform/Input.h"
 #include "Engine/Scene/Variable.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Canvas.h"
 #include "Scripts/Characters/Hero.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
@@ -529,11 +530,8 @@ void Monkey::CheckState()
     FindNonFinite(state, "state", wrong);
     for (const std::string& path : wrong)
         Fault(fmt::format("{} is not a number", path));
-    World::Get().GetRoot().Visit(Search::IncludeInactive, [&](const Object& object) {
-        if (_report.faults.empty() && !(IsFinite(object.GetPosition()) && glm::length(object.GetPosition()) < FarOut))
-            Fault(fmt::format("{} is out of the world, at ({}, {}, {})", PathOf(object), object.GetPosition().x,
-                              object.GetPosition().y, object.GetPosition().z));
-    });
+    if (const std::optional<std::string> lost = FindOutOfTheWorld())
+        Fault(*lost);
     // The level's resources are chosen only once it loads.
     if (state["level"].get<int>() < 1 || state["resourceLevel"].get<int>() < 0)
         Fault(fmt::format("the state is at level {}, resource level {}", state["level"].dump(),
@@ -552,6 +550,17 @@ void Monkey::CheckState()
         state["controls"].empty() && !Bot::CanPlay() && !Input::Get().IsPointerDown() ? _stuckFrames + StateEvery : 0;
     if (_stuckFrames > MostStuckSeconds * _fps)
         Fault(fmt::format("for {} frames there has been nothing to press and no attempt to play", _stuckFrames));
+}
+
+std::optional<std::string> Monkey::FindOutOfTheWorld()
+{
+    std::optional<std::string> found;
+    World::Get().GetRoot().Visit(Search::IncludeInactive, [&](const Object& object) {
+        const Vec3 at = object.GetPosition();
+        if (!found && !(IsFinite(at) && (glm::length(at) < FarOut || object.GetComponentAbove<Canvas>())))
+            found = fmt::format("{} is out of the world, at ({}, {}, {})", PathOf(object), at.x, at.y, at.z);
+    });
+    return found;
 }
 
 void Monkey::Fault(const std::string& what)

@@ -62,6 +62,11 @@ public:
 
     Report Run();
 
+    /// The first object of the world that is far past any level or has a position that is not a number, or none. An
+    /// interface is placed in canvas units, of which a long and narrow screen has more than any level, so its objects
+    /// are left out.
+    static std::optional<std::string> FindOutOfTheWorld();
+
 private:
     using Random = std::mt19937_64;
 

@@ -125,7 +125,7 @@ protected:
 TEST_F(RemoteConfig, ValuesOfTheWrongKindOrOutOfRangeAreIgnoredAndTheEarlierOnesStay)
 {
     Write("remote-config.json", R"({
-        "interstitialAd_Interval": "soon",
+        "interstitialAd_Interval": "5",
         "interstitialAdRewarded_Interval": 12,
         "interstitialAd_MinReloadFailedDelay": 1e39,
         "interstitialAd_MaxReloadFailedDelay": 64.5,
@@ -146,7 +146,7 @@ TEST_F(RemoteConfig, ValuesOfTheWrongKindOrOutOfRangeAreIgnoredAndTheEarlierOnes
     EXPECT_EQ(RemoteConfigController::showRateLevelData, "8|19|28");
     EXPECT_THAT(RemoteConfigController::showRateLevels, ElementsAre(8, 19, 28));
     const std::string log = WholeLog();
-    for (const char* key : {"interstitialAd_Interval = soon", "interstitialAd_MinReloadFailedDelay = 1e+39",
+    for (const char* key : {"interstitialAd_Interval = \"5\"", "interstitialAd_MinReloadFailedDelay = 1e+39",
                             "minLevelShowAd = 4.5", "showRateLevelData = 5"})
         EXPECT_THAT(log, HasSubstr(key));
 
