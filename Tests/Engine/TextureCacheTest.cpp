@@ -108,7 +108,8 @@ TEST_F(PicturesDrawnElsewhere, WaitingBehindALargeOneAreDrawnAtOnceWhereTheFrame
 
 TEST_F(PicturesDrawnElsewhere, LargeOnesAreDrawnOneAtATimeTheLargestOfThoseWaitingFirst)
 {
-    // From about 1.3 to 4 MB: each large, so that no two of their drawings may be held at once.
+    // From about 1.3 to 4 MB: each large, so that no two of their drawings may be held at once. Asked for in one
+    // frame, as a map's backdrop layers are, they begin with the next.
     const std::unique_ptr<Picture> first = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"30\"/>");
     const std::unique_ptr<Picture> middle = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"20\"/>");
     const std::unique_ptr<Picture> largest = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"10\"/>");
@@ -125,8 +126,8 @@ TEST_F(PicturesDrawnElsewhere, LargeOnesAreDrawnOneAtATimeTheLargestOfThoseWaiti
         _textures.Sweep();
     }
     ASSERT_EQ(std::ranges::count(came, -1), 0);
-    EXPECT_LE(came[0], came[2]);
     EXPECT_LT(came[2], came[1]) << "the largest waited behind a smaller one";
+    EXPECT_LT(came[1], came[0]);
 
     // One that a frame cannot do without is drawn at once, though it waits for its turn.
     TextureCache textures;
@@ -145,12 +146,16 @@ TEST_F(PicturesDrawnElsewhere, LargeOnesWantedAheadGoIntoTheirTexturesABandInEac
     // Some 1,500 pixels square, 9 MB each: several frames' share.
     const Paint paint{large.get(), 24};
     const Paint other{needed.get(), 24};
-    // Within one frame, until its drawing is done and it has begun to go in.
+    // Until its drawing is done and it has begun to go in, in the last frame, while the first one stays in sight. A
+    // large one is begun in the frame after the one that first asked for it.
     const auto beginSending = [&](const Paint& each) {
         const std::size_t before = _textures.GetBytes();
         for (int wait = 0; wait < 600 && _textures.GetWhenReady(each, true) == 0 && _textures.GetBytes() == before;
-             ++wait)
+             ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            _textures.Touch(paint);
+            _textures.Sweep();
+        }
     };
     beginSending(paint);
     ASSERT_GT(_textures.GetBytes(), 0u) << "it never came";

@@ -167,8 +167,10 @@ GLuint TextureCache::GetWhenReady(const Paint& paint, bool inBands)
         if (!rasteriser)
             return Get(paint);
         Entry& added = Add(paint);
+        // A large one begins with the next frame, once the large ones that this frame no longer draws, such as
+        // the backdrop of a map left behind, are let go.
         added.expected = paint.source->CountBytes(paint.density);
-        if (added.expected < Large || std::ranges::none_of(_entries, IsLargeUnderWay))
+        if (added.expected < Large)
             BeginDrawing(added, std::move(rasteriser));
         else
             added.waiting = std::move(rasteriser);

@@ -43,8 +43,9 @@ public:
     /// not ask for is let go, as a map left before its backdrop came.
     /// With `inBands`, as for a picture that shows only later, a large one goes into its texture a share in each
     /// frame, and is not ready until all of it is in.
-    /// A large one waits for its turn while another is drawn or on its way in, so that no two of their drawings are
-    /// held at once; of those waiting the largest goes first, and what is held at the end is the smaller ones' alone.
+    /// A large one waits for its turn, from the next frame on and while another is drawn or on its way in, so that no
+    /// two of their drawings are held at once, nor one beside a large texture that is about to go; of those waiting
+    /// the largest goes first, and what is held at the end is the smaller ones' drawing alone.
     GLuint GetWhenReady(const Paint& paint, bool inBands = false);
     /// Of one that is ready; empty for one not made yet, which is then drawn whole.
     std::span<const Rect> GetCover(const Paint& paint);
