@@ -164,7 +164,7 @@ GLuint TextureCache::GetWhenReady(const Paint& paint, bool inBands)
     Entry* entry = Find(paint);
     if (!entry) {
         std::function<Bitmap()> rasteriser = paint.source ? paint.source->MakeRasteriser(paint.density) : nullptr;
-        if (!rasteriser)
+        if (!paint.source || !rasteriser)
             return Get(paint);
         Entry& added = Add(paint);
         // A large one begins with the next frame, once the large ones that this frame no longer draws, such as
