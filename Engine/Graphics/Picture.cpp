@@ -24,6 +24,11 @@ float ReadAttribute(std::string_view svg, std::string_view name)
     return value;
 }
 
+PixelSize CountPixels(Vec2 size, float density)
+{
+    return glm::max(PixelSize{glm::round(size * density)}, 1);
+}
+
 } // namespace
 
 Picture::Picture(const std::filesystem::path& file)
@@ -41,10 +46,16 @@ Bitmap Picture::Rasterise(float density) const
     return MakeRasteriser(density)();
 }
 
+std::size_t Picture::CountBytes(float density) const
+{
+    const PixelSize pixels = CountPixels(_size, density);
+    return std::size_t(pixels.x) * std::size_t(pixels.y) * sizeof(glm::u8vec4);
+}
+
 std::function<Bitmap()> Picture::MakeRasteriser(float density) const
 {
     return [text = _text, size = _size, density] {
-        const PixelSize pixels = glm::max(PixelSize{glm::round(size * density)}, 1);
+        const PixelSize pixels = CountPixels(size, density);
         // The longer side sets the scale. It comes out at whole pixels, so a tile meets the next one without a seam.
         const PixelSize wanted = size.x >= size.y ? PixelSize{pixels.x, 0} : PixelSize{0, pixels.y};
         SDL_RWops* stream = SDL_RWFromConstMem(text->data(), int(text->size()));

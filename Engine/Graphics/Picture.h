@@ -21,6 +21,7 @@ public:
     Vec2 GetWorldSize() const { return _size / UnitsPerWorldUnit; }
     Bitmap Rasterise(float density) const override;
     std::function<Bitmap()> MakeRasteriser(float density) const override;
+    std::size_t CountBytes(float density) const override;
 
 private:
     std::shared_ptr<const std::string> _text; ///< Shared with the jobs that draw it.

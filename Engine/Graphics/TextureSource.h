@@ -61,6 +61,8 @@ public:
     /// The same drawing as a job for any thread, which may outlive the source; none for a source that can only be
     /// drawn here and now.
     virtual std::function<Bitmap()> MakeRasteriser(float /*density*/) const { return {}; }
+    /// About as many bytes as its drawing at `density` holds, known before it is drawn; none where it cannot tell.
+    virtual std::size_t CountBytes(float /*density*/) const { return 0; }
 
     /// Reads as absent once it is gone.
     Ref<const Referable> GetIdentity() const { return &_identity; }

@@ -81,6 +81,16 @@ float PullToPlane(float depth, float speed, float seconds)
     return excess == 0 ? speed : speed - (excess * Stiffness + speed * Damping) * seconds;
 }
 
+btDefaultCollisionConstructionInfo Simulation::SizePools()
+{
+    // A pile of 40 ragdolls touches in some 450 pairs; a level in play in a few dozen.
+    constexpr int Pairs = 1024;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = Pairs;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = Pairs;
+    return pools;
+}
+
 Simulation::Simulation()
     : _broadphase(ToBullet(Vec3{-WorldReach}), ToBullet(Vec3{WorldReach}), MostSolids, nullptr, true)
 {

@@ -47,7 +47,11 @@ class Simulation : public Subsystem<Simulation> {
         void solveConstraints(btContactSolverInfo& solverInfo) override;
     };
 
-    btDefaultCollisionConfiguration _configuration;
+    /// Bullet makes its pools of contacts and of pair handlers whole at the start, and writes into each of their
+    /// slots: 4,096 of each by default, 4.4 MB that stay resident. Past a pool it allocates each one on its own.
+    static btDefaultCollisionConstructionInfo SizePools();
+
+    btDefaultCollisionConfiguration _configuration{SizePools()};
     btCollisionDispatcher _dispatcher{&_configuration};
     btAxisSweep3 _broadphase; ///< Unlike the tree, it does not order its pairs by address, so runs repeat.
     btSequentialImpulseConstraintSolver _solver;

@@ -106,6 +106,39 @@ TEST_F(PicturesDrawnElsewhere, WaitingBehindALargeOneAreDrawnAtOnceWhereTheFrame
     EXPECT_EQ(_textures.GetWhenReady({small.get(), 1}), _textures.Get({small.get(), 1}));
 }
 
+TEST_F(PicturesDrawnElsewhere, LargeOnesAreDrawnOneAtATimeTheLargestOfThoseWaitingFirst)
+{
+    // From about 1.3 to 4 MB: each large, so that no two of their drawings may be held at once. Asked for in one
+    // frame, as a map's backdrop layers are, they begin with the next.
+    const std::unique_ptr<Picture> first = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"30\"/>");
+    const std::unique_ptr<Picture> middle = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"20\"/>");
+    const std::unique_ptr<Picture> largest = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"10\"/>");
+    const std::vector<Paint> asked{{first.get(), 9}, {middle.get(), 12}, {largest.get(), 16}};
+    ASSERT_GE(first->CountBytes(9), TextureCache::Large);
+    // The frame in which each came; what is held at the end is then the smallest ones' drawing alone.
+    std::vector<int> came(asked.size(), -1);
+    for (int frame = 0; frame < 600 && std::ranges::count(came, -1) > 0; ++frame) {
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            if (_textures.GetWhenReady(asked[i]) && came[i] < 0)
+                came[i] = frame;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        _textures.Sweep();
+    }
+    ASSERT_EQ(std::ranges::count(came, -1), 0);
+    EXPECT_LT(came[2], came[1]) << "the largest waited behind a smaller one";
+    EXPECT_LT(came[1], came[0]);
+
+    // One that a frame cannot do without is drawn at once, though it waits for its turn.
+    TextureCache textures;
+    const std::unique_ptr<Picture> needed = MakePicture();
+    EXPECT_EQ(textures.GetWhenReady(asked[2]), 0u);
+    EXPECT_EQ(textures.GetWhenReady({needed.get(), 12}), 0u);
+    const GLuint texture = textures.Get({needed.get(), 12});
+    EXPECT_NE(texture, 0u);
+    EXPECT_EQ(textures.GetWhenReady({needed.get(), 12}), texture);
+}
+
 TEST_F(PicturesDrawnElsewhere, LargeOnesWantedAheadGoIntoTheirTexturesABandInEachFrameUnlessTheFrameNeedsThem)
 {
     const std::unique_ptr<Picture> large = MakePicture("<circle cx=\"32\" cy=\"32\" r=\"30\"/>");
@@ -113,12 +146,16 @@ TEST_F(PicturesDrawnElsewhere, LargeOnesWantedAheadGoIntoTheirTexturesABandInEac
     // Some 1,500 pixels square, 9 MB each: several frames' share.
     const Paint paint{large.get(), 24};
     const Paint other{needed.get(), 24};
-    // Within one frame, until its drawing is done and it has begun to go in.
+    // Until its drawing is done and it has begun to go in, in the last frame, while the first one stays in sight. A
+    // large one is begun in the frame after the one that first asked for it.
     const auto beginSending = [&](const Paint& each) {
         const std::size_t before = _textures.GetBytes();
         for (int wait = 0; wait < 600 && _textures.GetWhenReady(each, true) == 0 && _textures.GetBytes() == before;
-             ++wait)
+             ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            _textures.Touch(paint);
+            _textures.Sweep();
+        }
     };
     beginSending(paint);
     ASSERT_GT(_textures.GetBytes(), 0u) << "it never came";

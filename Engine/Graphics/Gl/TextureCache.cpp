@@ -1,8 +1,10 @@
 #include "Engine/Graphics/Gl/TextureCache.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace Engine::Gl {
 namespace {
@@ -114,7 +116,8 @@ std::vector<Rect> FindSolid(const Bitmap& bitmap)
 std::span<const Rect> TextureCache::GetSolid(const Paint& paint)
 {
     const Entry* entry = Find(paint);
-    return entry && !entry->drawing.valid() ? std::span<const Rect>(entry->solid) : std::span<const Rect>();
+    return entry && !entry->waiting && !entry->drawing.valid() ? std::span<const Rect>(entry->solid)
+                                                               : std::span<const Rect>();
 }
 
 std::span<const Rect> TextureCache::GetCover(const Paint& paint)
@@ -133,12 +136,12 @@ GLuint TextureCache::Get(const Paint& paint)
 {
     Entry* entry = Find(paint);
     if (!entry) {
-        const Bitmap bitmap = Rasterise(paint);
+        Bitmap bitmap = Rasterise(paint);
         entry = &Add(paint);
-        Upload(*entry, bitmap);
-    } else if (entry->drawing.valid()) {
+        Upload(*entry, std::move(bitmap));
+    } else if (entry->waiting || entry->drawing.valid()) {
         // A small picture would otherwise wait for every large one ahead of it.
-        const bool drawnHere = !entry->begun->exchange(true);
+        const bool drawnHere = bool(std::exchange(entry->waiting, nullptr)) || !entry->begun->exchange(true);
         try {
             Upload(*entry, drawnHere ? Rasterise(paint) : entry->drawing.get());
             entry->drawing = {};
@@ -161,14 +164,19 @@ GLuint TextureCache::GetWhenReady(const Paint& paint, bool inBands)
     Entry* entry = Find(paint);
     if (!entry) {
         std::function<Bitmap()> rasteriser = paint.source ? paint.source->MakeRasteriser(paint.density) : nullptr;
-        if (!rasteriser)
+        if (!paint.source || !rasteriser)
             return Get(paint);
         Entry& added = Add(paint);
-        added.begun = std::make_shared<std::atomic<bool>>(false);
-        added.drawing = _drawer.Draw(std::move(rasteriser), added.begun);
+        // A large one begins with the next frame, once the large ones that this frame no longer draws, such as
+        // the backdrop of a map left behind, are let go.
+        added.expected = paint.source->CountBytes(paint.density);
+        if (added.expected < Large)
+            BeginDrawing(added, std::move(rasteriser));
+        else
+            added.waiting = std::move(rasteriser);
         return 0;
     }
-    if (entry->drawing.valid() && !IsReady(entry->drawing)) {
+    if (entry->waiting || (entry->drawing.valid() && !IsReady(entry->drawing))) {
         Use(*entry);
         return 0;
     }
@@ -211,6 +219,26 @@ void TextureCache::Sweep()
         return true;
     });
     KeepToBudget();
+    BeginNextLarge();
+}
+
+void TextureCache::BeginDrawing(Entry& entry, std::function<Bitmap()> rasteriser)
+{
+    entry.begun = std::make_shared<std::atomic<bool>>(false);
+    entry.drawing = _drawer.Draw(std::move(rasteriser), entry.begun);
+}
+
+void TextureCache::BeginNextLarge()
+{
+    if (std::ranges::any_of(_entries, IsLargeUnderWay))
+        return;
+    Entry* next = nullptr;
+    for (Entry& entry : _entries) {
+        if (entry.waiting && (!next || entry.expected > next->expected))
+            next = &entry;
+    }
+    if (next)
+        BeginDrawing(*next, std::exchange(next->waiting, nullptr));
 }
 
 void TextureCache::Clear()
@@ -223,7 +251,6 @@ void TextureCache::KeepToBudget()
 {
     // The largest first, such as the backdrop of a map left behind, as soon as they are out of sight. The many small
     // pictures of the screens and effects come and go all the time, and are cheap to keep: they wait much longer.
-    constexpr std::size_t Large = std::size_t{1} << 20;
     constexpr std::uint64_t SmallKeptFrames = 600;
     const auto isStale = [this](const Entry& entry) {
         const std::uint64_t unused = _frame - entry.lastUsed;
@@ -340,8 +367,10 @@ int TextureCache::Send(Entry& entry, int rows)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, entry.rowsSent, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.GetPixels().data() + std::ptrdiff_t(entry.rowsSent) * size.x);
     entry.rowsSent += count;
-    if (entry.rowsSent == size.y)
+    if (entry.rowsSent == size.y) {
         entry.sending.reset();
+        BeginNextLarge();
+    }
     return count;
 }
 

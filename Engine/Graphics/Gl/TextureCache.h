@@ -30,6 +30,9 @@ public:
     /// Enough for the screens and a level's own pictures. A map's backdrop alone can take as much at the size of a
     /// large phone: what was drawn in the last frame is always kept.
     static constexpr std::size_t Budget = std::size_t{32} << 20;
+    /// Bytes from which a picture counts as large, as a map's backdrop layer does: such a picture goes as soon as it
+    /// is out of sight, and only one of them is drawn or on its way into its texture at a time.
+    static constexpr std::size_t Large = std::size_t{1} << 20;
 
     /// Binds it too. A texture asked for the first time is drawn here and now, and so is one still waiting for its turn
     /// on the other thread.
@@ -40,6 +43,9 @@ public:
     /// not ask for is let go, as a map left before its backdrop came.
     /// With `inBands`, as for a picture that shows only later, a large one goes into its texture a share in each
     /// frame, and is not ready until all of it is in.
+    /// A large one waits for its turn, from the next frame on and while another is drawn or on its way in, so that no
+    /// two of their drawings are held at once, nor one beside a large texture that is about to go; of those waiting
+    /// the largest goes first, and what is held at the end is the smaller ones' drawing alone.
     GLuint GetWhenReady(const Paint& paint, bool inBands = false);
     /// Of one that is ready; empty for one not made yet, which is then drawn whole.
     std::span<const Rect> GetCover(const Paint& paint);
@@ -61,7 +67,8 @@ private:
         Paint paint;
         Ref<const Referable> identity;
         Texture texture;
-        std::future<Bitmap> drawing; ///< While it is drawn elsewhere.
+        std::function<Bitmap()> waiting; ///< A large one's drawing while it waits for its turn.
+        std::future<Bitmap> drawing;     ///< While it is drawn elsewhere.
         /// Set by whoever takes the drawing on: the other thread, a frame that cannot wait, or the sweep that lets
         /// it go.
         std::shared_ptr<std::atomic<bool>> begun;
@@ -72,6 +79,7 @@ private:
         std::vector<Rect> solid;
         bool opaque = false;
         std::size_t bytes = 0;
+        std::size_t expected = 0;   ///< Bytes, before it is drawn.
         std::uint64_t lastUsed = 0; ///< The frame.
     };
 
@@ -93,8 +101,17 @@ private:
         std::jthread _thread; ///< Last, so that it stops before what it uses goes.
     };
 
-    /// Whether it is still being drawn, or sent.
-    static bool IsPending(const Entry& entry) { return entry.drawing.valid() || entry.sending; }
+    /// Whether it is still waiting, being drawn, or sent.
+    static bool IsPending(const Entry& entry) { return entry.waiting || entry.drawing.valid() || entry.sending; }
+    /// Whether it is a large one being drawn, or on its way into its texture.
+    static bool IsLargeUnderWay(const Entry& entry)
+    {
+        return entry.expected >= Large && (entry.drawing.valid() || entry.sending);
+    }
+    /// Hands its drawing to the other thread.
+    void BeginDrawing(Entry& entry, std::function<Bitmap()> rasteriser);
+    /// The largest one waiting, once no other large one is under way.
+    void BeginNextLarge();
     /// Binds it.
     void Upload(Entry& entry, Bitmap bitmap);
     /// Makes room for the bitmap in the texture, to be sent in bands. Binds it.
