@@ -38,7 +38,10 @@ public:
         DrawListed(texture, size);
     }
 
-    /// Straight onto the window: every pixel of it is painted anew in each frame.
+    /// Straight onto the window: every pixel of it is painted anew in each frame. The cameras that draw into a
+    /// picture come after the world and before the canvases that show their pictures: laying models waits until all
+    /// that went before is drawn, so that there a picture's models are set up while the world's last pictures are
+    /// still being drawn, where before the world they would wait with nothing else to do.
     void RenderScreen()
     {
         const Camera* camera = Camera::Main();
@@ -51,6 +54,11 @@ public:
         } else {
             Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
+        for (const Camera* other : Camera::All()) {
+            if (other->target)
+                RenderOffscreen(*other);
+        }
+        Gl::TextureTarget::BindWindow(_size);
         Canvas::DrawAll(_list);
         MakeWantedReady();
         DrawListed(Window, _size);
@@ -280,10 +288,6 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::Render()
 {
     _passes->BeginFrame(Device::Get().GetScreenSize());
-    for (const Camera* camera : Camera::All()) {
-        if (camera->target)
-            _passes->RenderOffscreen(*camera);
-    }
     _passes->RenderScreen();
 }
 
