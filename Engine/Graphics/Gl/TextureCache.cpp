@@ -216,6 +216,12 @@ GLuint TextureCache::GetWhenReady(const Paint& paint, bool inBands)
     return Get(paint);
 }
 
+void TextureCache::SetCover(const Paint& paint, std::span<const Rect> cover)
+{
+    if (Entry* entry = Find(paint))
+        entry->cover.assign(cover.begin(), cover.end());
+}
+
 void TextureCache::Touch(const Paint& paint)
 {
     if (Entry* entry = Find(paint))
