@@ -483,7 +483,7 @@ int RunShopFrames(const std::optional<std::filesystem::path>& shots)
     const auto button = std::ranges::find(controls, "Home/Shop", &Driver::Control::name);
     if (button == controls.end())
         return 1;
-    constexpr int Frames = 32;
+    constexpr int Frames = 64; // The glide and the slide, and the still shop after them.
     times.Take();
     // Under callgrind, each frame's instructions go to a file of their own for each thread.
     CALLGRIND_START_INSTRUMENTATION;
