@@ -32,13 +32,31 @@ public:
     void RenderOffscreen(const Camera& camera)
     {
         const PixelSize size = camera.GetPixelSize();
-        const GLuint texture = _textures.Get({camera.target.Get()});
-        _target.Begin(texture, size, Premultiply(camera.background));
+        const Paint picture{camera.target.Get()};
+        const GLuint texture = _textures.Get(picture);
+        const Vec4 background = Premultiply(camera.background);
+        _target.Begin(texture, size, background);
         camera.Draw(_list);
-        DrawListed(texture, size);
+        // Over a clear picture with nothing under them, the models are laid as they are, and only where they are is
+        // it drawn on the screen: the shop's hero fills a small part of his.
+        const bool bare = background == Vec4{0} && _list.GetFlats().empty();
+        DrawListed(texture, size, bare);
+        _cover.clear();
+        for (const ModelPatches::Patch& patch : bare ? _patches.GetPatches() : std::span<const ModelPatches::Patch>()) {
+            // With the texel round it that a smooth sampling reads from the pixels beside it.
+            const Vec2 low = glm::max(Vec2{patch.pixels.min - 1} / Vec2{size}, Vec2{0});
+            const Vec2 high = glm::min(Vec2{patch.pixels.max + 1} / Vec2{size}, Vec2{1});
+            _cover.push_back({low, high});
+        }
+        if (_cover.empty())
+            _cover.push_back({Vec2{0}, Vec2{1}});
+        _textures.SetCover(picture, _cover);
     }
 
-    /// Straight onto the window: every pixel of it is painted anew in each frame.
+    /// Straight onto the window: every pixel of it is painted anew in each frame. The cameras that draw into a
+    /// picture come after the world and before the canvases that show their pictures: laying models waits until all
+    /// that went before is drawn, so that there a picture's models are set up while the world's last pictures are
+    /// still being drawn, where before the world they would wait with nothing else to do.
     void RenderScreen()
     {
         const Camera* camera = Camera::Main();
@@ -51,6 +69,11 @@ public:
         } else {
             Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
+        for (const Camera* other : Camera::All()) {
+            if (other->target)
+                RenderOffscreen(*other);
+        }
+        Gl::TextureTarget::BindWindow(_size);
         Canvas::DrawAll(_list);
         MakeWantedReady();
         DrawListed(Window, _size);
@@ -123,11 +146,11 @@ private:
         }
     }
 
-    /// Onto `into`, which is bound to draw on.
-    void DrawListed(GLuint into, PixelSize size)
+    /// Onto `into`, which is bound to draw on; `onNothing` where it is clear and the list has no flats.
+    void DrawListed(GLuint into, PixelSize size, bool onNothing = false)
     {
         _flat.Draw(FindBehind(), _list.GetView(), _textures, counts);
-        DrawModels(into, size);
+        DrawModels(into, size, onNothing);
         _flat.Draw(FindInFront(), _list.GetView(), _textures, counts);
     }
 
@@ -135,7 +158,7 @@ private:
     /// sample costs nearly as much as a pixel, so only the patches of the picture that hold models are drawn with
     /// several samples a pixel, each into the same place of a layer of their own, and then laid over `into` with
     /// their edges' coverage as alpha. That is the very colour that the samples would have made over the pictures.
-    void DrawModels(GLuint into, PixelSize size)
+    void DrawModels(GLuint into, PixelSize size, bool onNothing = false)
     {
         _patches.Find(_list, size);
         if (_patches.GetPatches().empty())
@@ -153,7 +176,7 @@ private:
                 if (cursor.x + extent.x > room.x)
                     cursor = {0, cursor.y + std::exchange(shelf, 0)};
                 if (cursor.y + extent.y > room.y) {
-                    LayModels(layer, into, size);
+                    LayModels(layer, into, size, onNothing);
                     cursor = PixelSize{0};
                     shelf = 0;
                 }
@@ -162,11 +185,12 @@ private:
                 shelf = std::max(shelf, extent.y);
             }
         }
-        LayModels(layer, into, size);
+        LayModels(layer, into, size, onNothing);
     }
 
-    /// Draws the bands' models into the layer, and lays them over `into`.
-    void LayModels(const ModelLayer& layer, GLuint into, PixelSize size)
+    /// Draws the bands' models into the layer, and lays them over `into`: where there is nothing under them, as they
+    /// are, which is the same colour. The bands lie apart.
+    void LayModels(const ModelLayer& layer, GLuint into, PixelSize size, bool onNothing)
     {
         if (_bands.empty())
             return;
@@ -193,7 +217,7 @@ private:
                                  {{place.min.x, place.max.y}, {low.x, high.y}, White}}}});
         }
         Bind(into, size);
-        _flat.DrawWith(layer.resolved.Get(), _covers, view, counts);
+        _flat.DrawWith(layer.resolved.Get(), _covers, view, counts, !onNothing);
         _bands.clear();
     }
 
@@ -270,6 +294,7 @@ private:
     ModelPatches _patches;
     std::vector<Band> _bands;
     std::vector<DrawList::Flat> _covers; ///< Of the bands, laying the models over the pictures.
+    std::vector<Rect> _cover;            ///< Of a camera's picture, in shares of it.
     bool _pictureTargetReady = false;
 };
 
@@ -280,10 +305,6 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::Render()
 {
     _passes->BeginFrame(Device::Get().GetScreenSize());
-    for (const Camera* camera : Camera::All()) {
-        if (camera->target)
-            _passes->RenderOffscreen(*camera);
-    }
     _passes->RenderScreen();
 }
 

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Draws the running world: the cameras that have a target, then the main camera, then the canvases.
+/// Draws the running world: the main camera, then the cameras that have a target, then the canvases.
 /// It needs a current `GlSurface`, and must not outlive that or the runtime.
 class FrameRenderer {
 public:

@@ -260,7 +260,8 @@ TEST_F(PicturesDrawnElsewhere, NotDrawnLatelyGoPastTheBudget)
     EXPECT_EQ(textures.GetBytes(), before) << "the small one was made again";
 }
 
-/// A skyline: clear above, a peak at one place, and solid below, as a backdrop's layer is.
+/// A skyline: clear above, a peak at one place, and solid below, as a backdrop's layer is; then a lantern hung above
+/// the peak, with clear sky between them.
 TEST(PictureCover, HoldsAllThatShowsAndLeavesOutTheClearSky)
 {
     constexpr PixelSize Size{320, 400};
@@ -272,7 +273,7 @@ TEST(PictureCover, HoldsAllThatShowsAndLeavesOutTheClearSky)
     }
     for (int y = 100; y < 300; ++y)
         fill(101, y);
-    const std::vector<Rect> cover = Gl::FindCover(skyline);
+    std::vector<Rect> cover;
     const auto covered = [&](float x, float y) {
         const Vec2 share = glm::clamp(Vec2{x, y} / Vec2{Size}, 0.0f, 1.0f);
         return std::ranges::any_of(cover, [&](const Rect& part) {
@@ -280,16 +281,25 @@ TEST(PictureCover, HoldsAllThatShowsAndLeavesOutTheClearSky)
         });
     };
     // Each texel that shows, and the half texel round it that a smooth sampling reaches from the pixels beside it.
-    for (int y = 0; y < Size.y; ++y) {
-        for (int x = 0; x < Size.x; ++x) {
-            if (skyline.At(x, y).a != 0) {
-                ASSERT_TRUE(covered(float(x) - 0.5f, float(y) - 0.5f) && covered(float(x) + 1.5f, float(y) + 1.5f))
-                    << x << ", " << y;
+    const auto holdsAllThatShows = [&] {
+        for (int y = 0; y < Size.y; ++y) {
+            for (int x = 0; x < Size.x; ++x) {
+                if (skyline.At(x, y).a != 0 &&
+                    !(covered(float(x) - 0.5f, float(y) - 0.5f) && covered(float(x) + 1.5f, float(y) + 1.5f)))
+                    return false;
             }
         }
-    }
+        return true;
+    };
+    cover = Gl::FindCover(skyline);
+    EXPECT_TRUE(holdsAllThatShows());
     EXPECT_FALSE(covered(250, 200)) << "the clear sky beside the peak";
     EXPECT_FALSE(covered(100, 350)) << "the clear sky above it";
+    for (int y = 360; y < 380; ++y)
+        fill(101, y);
+    cover = Gl::FindCover(skyline);
+    EXPECT_TRUE(holdsAllThatShows());
+    EXPECT_FALSE(covered(101, 330)) << "the clear sky between the peak and the lantern";
 
     std::vector<Rect> none = Gl::FindCover(Bitmap(Size));
     EXPECT_TRUE(none.empty());

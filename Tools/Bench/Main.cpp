@@ -2,6 +2,7 @@
 //
 //   blinkblade-bench [--quick]   the benchmarks, the busiest level, allocations and the slow frames of play
 //   blinkblade-bench moments     the slow frames of play alone: the first kill, a retry and the shop, for a profile
+//   blinkblade-bench shop [DIR]  each frame of the first opening of the shop: its cost on each thread, and its picture
 //   blinkblade-bench moves       from each level to the next as a player goes: the slowest frames that show
 //   blinkblade-bench levels      500 level loads: memory along the way, and the slowest frame of a bare load
 //
@@ -23,13 +24,21 @@
 #include "Tools/Bench/BareWorld.h"
 #include "Tools/Bench/Stage.h"
 #include "Tools/Bench/TexturedPass.h"
+#include "Tools/Bench/ThreadTimes.h"
 #include "Tools/Driver/Bot.h"
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS
+#endif
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -457,6 +466,48 @@ void MeasureShop()
                        frames.TakeWorstLogic()));
 }
 
+/// Each frame of the first opening of the shop, from the press on its button: what it cost, and the time that each
+/// thread spent on a processor in it. With a folder, each frame's picture goes there too.
+int RunShopFrames(const std::optional<std::filesystem::path>& shots)
+{
+    const Testing::Headless headless;
+    Driver::Playtest game(headless.Settings(), FramesPerSecond, false);
+    Screen screen;
+    FrameTimer frames(game, &screen);
+    ThreadTimes times;
+    frames.RunUntil(
+        [] { return std::ranges::count(Driver::Playtest::FindControls(), "Home/Shop", &Driver::Control::name) > 0; },
+        1800);
+    frames.Run(30);
+    const std::vector<Driver::Control> controls = Driver::Playtest::FindControls();
+    const auto button = std::ranges::find(controls, "Home/Shop", &Driver::Control::name);
+    if (button == controls.end())
+        return 1;
+    constexpr int Frames = 64; // The glide and the slide, and the still shop after them.
+    times.Take();
+    // Under callgrind, each frame's instructions go to a file of their own for each thread.
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS;
+    for (int frame = 0; frame < Frames; ++frame) {
+        if (frame == 0)
+            Input::Get().PressPointer(button->position);
+        if (frame == 1)
+            Input::Get().ReleasePointer();
+        frames.Run();
+        CALLGRIND_DUMP_STATS;
+        std::string each;
+        for (const ThreadTimes::Thread& thread : times.Take()) {
+            if (thread.milliseconds >= 0.1)
+                each += fmt::format(" {} {:.1f}", thread.name, thread.milliseconds);
+        }
+        fmt::print("FRAME {:2} | {:5.1f} ms | logic {:4.1f} ms |{}\n", frame, frames.GetTimes().back(),
+                   frames.GetLastLogic(), each);
+        if (shots)
+            screen.Read().SavePng(*shots / fmt::format("shop{:02}.png", frame));
+    }
+    return 0;
+}
+
 // Moves to the next level -----------------------------------------------------------------------------------------
 
 /// True when the two pictures differ anywhere.
@@ -820,6 +871,8 @@ int main(int argc, char** argv)
             return Bench::RunMoves();
         if (command == "moments")
             return Bench::RunMoments();
+        if (command == "shop")
+            return Bench::RunShopFrames(argc > 2 ? std::optional<std::filesystem::path>(argv[2]) : std::nullopt);
         return Bench::RunBenchmarks(argc, argv);
     } catch (const std::exception& error) {
         Bench::drawStage.reset();

@@ -229,11 +229,13 @@ void FlatPass::Send(const Rect& view)
     glUniform4fv(_program.Find("view"), 1, &clip[0]);
 }
 
-void FlatPass::DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts)
+void FlatPass::DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts,
+                        bool blends)
 {
     Prepare(flats, view);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glEnable(GL_BLEND);
+    if (blends)
+        glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
     counts.Add(_vertices.size());
@@ -267,7 +269,8 @@ void FlatPass::Ready(GLuint texture, bool mayCover)
 void FlatPass::ReadyWith(GLuint texture)
 {
     DrawCounts none;
-    DrawWith(texture, std::span(&Nothing, 1), {{0, 0}, {1, 1}}, none);
+    for (const bool blends : {true, false})
+        DrawWith(texture, std::span(&Nothing, 1), {{0, 0}, {1, 1}}, none, blends);
 }
 
 bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,

@@ -18,15 +18,16 @@ public:
     bool Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
               bool blends = true, Pictures pictures = Pictures::Wait);
 
-    /// All of them with one texture of our own, blended.
-    void DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts);
+    /// All of them with one texture of our own, blended unless they are laid over nothing.
+    void DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts,
+                  bool blends = true);
 
     /// Draws not a pixel with `texture`, or with a plain colour where it is 0, into what is bound, blended and, where
     /// it `mayCover` as an opaque picture or a colour may, not: a renderer may make a program for each new state the
     /// first time it is drawn with, as the software one does at the cost of a long frame, and a picture that is about
     /// to show has it made now. Once for each.
     void Ready(GLuint texture, bool mayCover);
-    /// The same for `DrawWith`.
+    /// The same for `DrawWith`, both blended and not.
     void ReadyWith(GLuint texture);
 
 private:

@@ -33,10 +33,15 @@ namespace {
 
 constexpr int Strips = 16;
 constexpr int SmallestSide = 256;
+/// Fewer clear rows between two that show are drawn over rather than split around: each piece is a quad more.
+constexpr int LeastGap = 16;
+
+/// Runs of rows, each from `first` up to but not including `second`.
+using Runs = std::vector<std::pair<int, int>>;
 
 /// Calls `look` with the columns of each strip, from `left` up to `right`, and a reader of a row of its texels with
-/// one more on each side, which its edge pixels sample too. What it gives for the strip, from row `low` up to `high`,
-/// is added, joined to the strip before where they reach as high and as low.
+/// one more on each side, which its edge pixels sample too. Each run of rows that it gives for the strip is added,
+/// joined to one of the strip before that reaches as high and as low.
 template <typename Look>
 std::vector<Rect> FindStrips(const Bitmap& bitmap, Look look)
 {
@@ -44,22 +49,35 @@ std::vector<Rect> FindStrips(const Bitmap& bitmap, Look look)
     const std::span<const glm::u8vec4> pixels = bitmap.GetPixels();
     const int width = (size.x + Strips - 1) / Strips;
     std::vector<Rect> strips;
+    std::size_t before = 0; ///< The first of the strip before.
     for (int left = 0; left < size.x; left += width) {
         const int right = std::min(size.x, left + width);
         const int from = std::max(0, left - 1);
         const int to = std::min(size.x, right + 1);
-        const std::optional<std::pair<int, int>> rows = look([&](int y) {
+        const Runs rows = look([&](int y) {
             return pixels.subspan(std::size_t(y) * std::size_t(size.x) + std::size_t(from), std::size_t(to - from));
         });
-        if (!rows)
-            continue;
-        const Rect strip{{float(left) / float(size.x), float(rows->first) / float(size.y)},
-                         {float(right) / float(size.x), float(rows->second) / float(size.y)}};
-        if (!strips.empty() && strips.back().max.x == strip.min.x && strips.back().min.y == strip.min.y &&
-            strips.back().max.y == strip.max.y)
-            strips.back().max.x = strip.max.x;
-        else
-            strips.push_back(strip);
+        // Those of the strip before end where this one begins.
+        const std::size_t first = strips.size();
+        const float leftShare = float(left) / float(size.x);
+        const float rightShare = float(right) / float(size.x);
+        for (const auto& [low, high] : rows) {
+            const Vec2 min{leftShare, float(low) / float(size.y)};
+            const Vec2 max{rightShare, float(high) / float(size.y)};
+            const auto joins = [&](const Rect& other) {
+                return other.max.x == leftShare && other.min.y == min.y && other.max.y == max.y;
+            };
+            const auto end = strips.begin() + std::ptrdiff_t(first);
+            const auto joined = std::find_if(strips.begin() + std::ptrdiff_t(before), end, joins);
+            if (joined != end)
+                joined->max.x = rightShare;
+            else
+                strips.push_back({min, max});
+        }
+        // Those that reach this strip's right side, last, are the ones that the next may join.
+        const auto reaching = std::partition(strips.begin() + std::ptrdiff_t(before), strips.end(),
+                                             [&](const Rect& strip) { return strip.max.x != rightShare; });
+        before = std::size_t(reaching - strips.begin());
     }
     return strips;
 }
@@ -71,19 +89,26 @@ std::vector<Rect> FindCover(const Bitmap& bitmap)
     const PixelSize size = bitmap.GetSize();
     if (size.x < SmallestSide || size.y < SmallestSide)
         return {{Vec2{0}, Vec2{1}}};
-    return FindStrips(bitmap, [&](const auto& row) -> std::optional<std::pair<int, int>> {
+    return FindStrips(bitmap, [&](const auto& row) {
         const auto shows = [&](int y) {
             return std::ranges::any_of(row(y), [](const glm::u8vec4& pixel) { return pixel.a != 0; });
         };
-        int low = 0;
-        while (low < size.y && !shows(low))
-            ++low;
-        if (low == size.y)
-            return std::nullopt;
-        int high = size.y;
-        while (!shows(high - 1))
-            --high;
-        return std::pair{std::max(0, low - 1), std::min(size.y, high + 1)};
+        // A clear picture above and below the rows that show, with a row more either side that a smooth sampling
+        // of their edge reaches.
+        Runs runs;
+        for (int y = 0; y < size.y; ++y) {
+            if (!shows(y))
+                continue;
+            const int low = std::max(0, y - 1);
+            while (y < size.y && shows(y))
+                ++y;
+            const int high = std::min(size.y, y + 1);
+            if (!runs.empty() && low - runs.back().second < LeastGap)
+                runs.back().second = high;
+            else
+                runs.emplace_back(low, high);
+        }
+        return runs;
     });
 }
 
@@ -92,7 +117,7 @@ std::vector<Rect> FindSolid(const Bitmap& bitmap)
     const PixelSize size = bitmap.GetSize();
     if (size.x < SmallestSide || size.y < SmallestSide)
         return {};
-    return FindStrips(bitmap, [&](const auto& row) -> std::optional<std::pair<int, int>> {
+    return FindStrips(bitmap, [&](const auto& row) {
         const auto opaque = [&](int y) {
             return std::ranges::all_of(row(y), [](const glm::u8vec4& pixel) { return pixel.a == 255; });
         };
@@ -108,8 +133,8 @@ std::vector<Rect> FindSolid(const Bitmap& bitmap)
         }
         // Less the first and last rows of the run: they are opaque, but not what they blend with.
         if (best <= 2)
-            return std::nullopt;
-        return std::pair{bestLow + 1, bestLow + best - 1};
+            return Runs{};
+        return Runs{{bestLow + 1, bestLow + best - 1}};
     });
 }
 
@@ -197,6 +222,12 @@ GLuint TextureCache::GetWhenReady(const Paint& paint, bool inBands)
         return 0;
     }
     return Get(paint);
+}
+
+void TextureCache::SetCover(const Paint& paint, std::span<const Rect> cover)
+{
+    if (Entry* entry = Find(paint))
+        entry->cover.assign(cover.begin(), cover.end());
 }
 
 void TextureCache::Touch(const Paint& paint)

@@ -53,6 +53,8 @@ public:
     bool IsOpaque(const Paint& paint);
     /// Of one that is ready: where it hides what lies under it. Empty for one not made yet.
     std::span<const Rect> GetSolid(const Paint& paint);
+    /// For a picture that a camera draws into, where it shows anything in this frame.
+    void SetCover(const Paint& paint, std::span<const Rect> cover);
     /// Counts it as drawn in this frame, for a picture whose painting is kept and laid again, so that the budget keeps
     /// it too.
     void Touch(const Paint& paint);
