@@ -40,7 +40,7 @@ public:
         // Over a clear picture with nothing under them, the models are laid as they are, and only where they are is
         // it drawn on the screen: the shop's hero fills a small part of his.
         const bool bare = background == Vec4{0} && _list.GetFlats().empty();
-        DrawListed(texture, size, bare);
+        DrawListed(_list, texture, size, bare);
         _cover.clear();
         for (const ModelPatches::Patch& patch : bare ? _patches.GetPatches() : std::span<const ModelPatches::Patch>()) {
             // With the texel round it that a smooth sampling reads from the pixels beside it.
@@ -53,19 +53,23 @@ public:
         _textures.SetCover(picture, _cover);
     }
 
-    /// Straight onto the window: every pixel of it is painted anew in each frame. The cameras that draw into a
-    /// picture come after the world and before the canvases that show their pictures: laying models waits until all
-    /// that went before is drawn, so that there a picture's models are set up while the world's last pictures are
-    /// still being drawn, where before the world they would wait with nothing else to do.
+    /// Straight onto the window: every pixel of it is painted anew in each frame, by the world or by the screens
+    /// where they cover it wholly. The cameras that draw into a picture come after the world and before the screens
+    /// that show their pictures: laying models waits until all that went before is drawn, so that there a picture's
+    /// models are set up while the world's last pictures are still being drawn, where before the world they would
+    /// wait with nothing else to do.
     void RenderScreen()
     {
+        Canvas::DrawAll(_screens);
         const Camera* camera = Camera::Main();
         if (camera) {
             camera->Draw(_list);
-            MakeWantedReady();
+            MakeWantedReady(_list);
+            FindCovered();
             DrawBackdrop(Premultiply(camera->background));
-            DrawModels(Window, _size);
-            _flat.Draw(FindInFront(), _list.GetView(), _textures, counts);
+            DrawModels(_list, Window, _size, _covered);
+            _flat.Draw(FindInFront(_list), _list.GetView(), _textures, counts, true, Gl::FlatPass::Pictures::Wait,
+                       _coveredInView);
         } else {
             Gl::TextureTarget::BeginWindow(_size, Premultiply(Black));
         }
@@ -74,14 +78,14 @@ public:
                 RenderOffscreen(*other);
         }
         Gl::TextureTarget::BindWindow(_size);
-        Canvas::DrawAll(_list);
-        MakeWantedReady();
-        DrawListed(Window, _size);
+        MakeWantedReady(_screens);
+        DrawListed(_screens, Window, _size);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }
 
     DrawCounts counts;
     std::size_t GetPictureBytes() const { return _textures.GetBytes(); }
+    bool IsDrawingPictures() const { return _textures.IsAnyPending(); }
 
 private:
     static constexpr GLuint Window = 0; ///< As the texture to draw into.
@@ -121,23 +125,55 @@ private:
             _target.Bind(texture, size);
     }
 
-    std::span<const DrawList::Flat> FindBehind() const
+    static std::span<const DrawList::Flat> FindBehind(const DrawList& list)
     {
-        const std::vector<DrawList::Flat>& flats = _list.GetFlats();
+        const std::vector<DrawList::Flat>& flats = list.GetFlats();
         return {flats.begin(), std::ranges::lower_bound(flats, 0, {}, &DrawList::Flat::order)};
     }
 
-    std::span<const DrawList::Flat> FindInFront() const
+    static std::span<const DrawList::Flat> FindInFront(const DrawList& list)
     {
-        const std::vector<DrawList::Flat>& flats = _list.GetFlats();
+        const std::vector<DrawList::Flat>& flats = list.GetFlats();
         return {std::ranges::lower_bound(flats, 0, {}, &DrawList::Flat::order), flats.end()};
+    }
+
+    /// Where the screens cover the world wholly, as the transfer's picture does while the next level is put in place,
+    /// the world is not drawn: in pixels, a pixel in from the edges of what covers it, and in the world's view.
+    void FindCovered()
+    {
+        _covered.clear();
+        _coveredInView.clear();
+        _solid.clear();
+        Gl::FlatPass::FindSolid(_screens.GetFlats(), _textures, _solid);
+        const Rect& screens = _screens.GetView();
+        const Rect& view = _list.GetView();
+        for (const Rect& solid : _solid) {
+            // Within a pixel of the edge the world and the screen may round their edges apart.
+            constexpr Vec2 Margin{1};
+            const Rect covered{solid.min + Margin, solid.max - Margin};
+            if (covered.min.x >= covered.max.x || covered.min.y >= covered.max.y)
+                continue;
+            const Rect shares{(covered.min - screens.min) / screens.GetSize(),
+                              (covered.max - screens.min) / screens.GetSize()};
+            _covered.push_back({shares.min * Vec2{_size}, shares.max * Vec2{_size}});
+            _coveredInView.push_back({view.PointAt(shares.min), view.PointAt(shares.max)});
+        }
+    }
+
+    /// What is left of `whole` outside what the screens cover, in whole pixels.
+    std::vector<PixelRect> FindUncovered(const PixelRect& whole) const
+    {
+        std::vector<PixelRect> pieces;
+        for (const Rect& piece : Gl::CutAway({Vec2{whole.min}, Vec2{whole.max}}, _covered))
+            pieces.push_back({PixelSize{glm::floor(piece.min)}, PixelSize{glm::ceil(piece.max)}});
+        return pieces;
     }
 
     /// What is about to show, such as a screen about to open, drawn on another thread meanwhile, and the programs that
     /// it will draw with made. A camera's picture is its own to draw, and would only be held empty.
-    void MakeWantedReady()
+    void MakeWantedReady(const DrawList& list)
     {
-        for (const Paint& paint : _list.GetWanted()) {
+        for (const Paint& paint : list.GetWanted()) {
             if (dynamic_cast<const RenderTexture*>(paint.source)) {
                 ReadyPictureTarget();
             } else if (const GLuint texture = _textures.GetWhenReady(paint, true)) {
@@ -147,20 +183,22 @@ private:
     }
 
     /// Onto `into`, which is bound to draw on; `onNothing` where it is clear and the list has no flats.
-    void DrawListed(GLuint into, PixelSize size, bool onNothing = false)
+    void DrawListed(const DrawList& list, GLuint into, PixelSize size, bool onNothing = false)
     {
-        _flat.Draw(FindBehind(), _list.GetView(), _textures, counts);
-        DrawModels(into, size, onNothing);
-        _flat.Draw(FindInFront(), _list.GetView(), _textures, counts);
+        _flat.Draw(FindBehind(list), list.GetView(), _textures, counts);
+        DrawModels(list, into, size, {}, onNothing);
+        _flat.Draw(FindInFront(list), list.GetView(), _textures, counts);
     }
 
     /// Models want smooth edges, and the flat pictures do not: their own pixels are smooth already. In software each
     /// sample costs nearly as much as a pixel, so only the patches of the picture that hold models are drawn with
     /// several samples a pixel, each into the same place of a layer of their own, and then laid over `into` with
     /// their edges' coverage as alpha. That is the very colour that the samples would have made over the pictures.
-    void DrawModels(GLuint into, PixelSize size, bool onNothing = false)
+    /// A patch wholly within `covered`, in pixels, is not drawn.
+    void DrawModels(const DrawList& list, GLuint into, PixelSize size, std::span<const Rect> covered,
+                    bool onNothing = false)
     {
-        _patches.Find(_list, size);
+        _patches.Find(list, size);
         if (_patches.GetPatches().empty())
             return;
         ModelLayer& layer = GetLayer(size);
@@ -169,6 +207,8 @@ private:
         PixelSize cursor{0};
         int shelf = 0;
         for (const ModelPatches::Patch& patch : _patches.GetPatches()) {
+            if (!covered.empty() && Gl::CutAway({Vec2{patch.pixels.min}, Vec2{patch.pixels.max}}, covered).empty())
+                continue;
             for (int bottom = patch.pixels.min.y; bottom < patch.pixels.max.y; bottom += room.y) {
                 const PixelRect shown{{patch.pixels.min.x, bottom},
                                       {patch.pixels.max.x, std::min(patch.pixels.max.y, bottom + room.y)}};
@@ -176,7 +216,7 @@ private:
                 if (cursor.x + extent.x > room.x)
                     cursor = {0, cursor.y + std::exchange(shelf, 0)};
                 if (cursor.y + extent.y > room.y) {
-                    LayModels(layer, into, size, onNothing);
+                    LayModels(list, layer, into, size, onNothing);
                     cursor = PixelSize{0};
                     shelf = 0;
                 }
@@ -185,21 +225,21 @@ private:
                 shelf = std::max(shelf, extent.y);
             }
         }
-        LayModels(layer, into, size, onNothing);
+        LayModels(list, layer, into, size, onNothing);
     }
 
     /// Draws the bands' models into the layer, and lays them over `into`: where there is nothing under them, as they
     /// are, which is the same colour. The bands lie apart.
-    void LayModels(const ModelLayer& layer, GLuint into, PixelSize size, bool onNothing)
+    void LayModels(const DrawList& list, const ModelLayer& layer, GLuint into, PixelSize size, bool onNothing)
     {
         if (_bands.empty())
             return;
         for (const Band& band : _bands) {
             layer.samples.BeginPatch(band.place, band.shown, size);
-            _toon.Draw(_list, _patches.GetMeshes(*band.patch), counts);
+            _toon.Draw(list, _patches.GetMeshes(*band.patch), counts);
         }
         _covers.clear();
-        const Rect& view = _list.GetView();
+        const Rect& view = list.GetView();
         const Vec2 room{layer.samples.GetSize()};
         constexpr Vec4 White{1};
         for (const Band& band : _bands) {
@@ -226,7 +266,7 @@ private:
     /// the shadows, is painted over it.
     void DrawBackdrop(const Vec4& background)
     {
-        const std::span<const DrawList::Flat> behind = FindBehind();
+        const std::span<const DrawList::Flat> behind = FindBehind(_list);
         const Rect& view = _list.GetView();
         // A map's pictures are drawn on another thread the first time, as it loads under the screen that covers it.
         constexpr auto Pictures = Gl::FlatPass::Pictures::Ready;
@@ -240,7 +280,7 @@ private:
         } else if (!_kept.IsWorthKeeping(behind, view, background)) {
             // The picture kept from before stays as it was, in case the view comes back to it.
             Gl::TextureTarget::BeginWindow(_size, background);
-            _flat.Draw(behind, view, _textures, counts, true, Pictures);
+            _flat.Draw(behind, view, _textures, counts, true, Pictures, _coveredInView);
             _kept.Remember(behind, view, background);
             return;
         } else {
@@ -253,8 +293,23 @@ private:
             kept = painted.size();
         }
         _kept.Remember(behind, view, background);
-        _target.CopyToWindow(_backdrop->Get(), _size);
-        _flat.Draw(behind.subspan(*kept), view, _textures, counts, true, Pictures);
+        CopyUncovered();
+        _flat.Draw(behind.subspan(*kept), view, _textures, counts, true, Pictures, _coveredInView);
+    }
+
+    /// The kept painting onto the window, but where the screens cover it.
+    void CopyUncovered()
+    {
+        // A few pieces, as of the still screen's cover while it moves, are copied each; more, round the screens'
+        // pictures, are copied whole.
+        constexpr std::size_t MostPieces = 4;
+        const PixelRect whole{PixelSize{0}, _size};
+        std::vector<PixelRect> pieces = FindUncovered(whole);
+        if (pieces.size() > MostPieces)
+            pieces = {whole};
+        for (const PixelRect& piece : pieces)
+            _target.CopyToWindow(_backdrop->Get(), _size, piece);
+        Gl::TextureTarget::BindWindow(_size);
     }
 
     /// A camera that draws into a picture lays its models over it as it does over the window, but into another kind
@@ -283,6 +338,10 @@ private:
     }
 
     DrawList _list;
+    DrawList _screens;
+    std::vector<Rect> _solid;         ///< Of the screens, in their view.
+    std::vector<Rect> _covered;       ///< By the screens, in pixels.
+    std::vector<Rect> _coveredInView; ///< The same, in the world's view.
     Gl::FlatPass _flat;
     Gl::ToonPass _toon;
     Gl::TextureCache _textures;
@@ -321,6 +380,11 @@ const DrawCounts& FrameRenderer::GetCounts() const
 std::size_t FrameRenderer::GetPictureBytes() const
 {
     return _passes->GetPictureBytes();
+}
+
+bool FrameRenderer::IsDrawingPictures() const
+{
+    return _passes->IsDrawingPictures();
 }
 
 Bitmap FrameRenderer::ReadScreen() const

@@ -23,6 +23,8 @@ public:
     const DrawCounts& GetCounts() const;
     /// Of the pixels that its pictures hold.
     std::size_t GetPictureBytes() const;
+    /// Whether a picture asked for is still being drawn elsewhere, or on its way in.
+    bool IsDrawingPictures() const;
 
 private:
     class Passes;

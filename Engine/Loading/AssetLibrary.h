@@ -26,6 +26,8 @@ public:
 
     /// Null when nothing has that name.
     Asset* Find(const std::string& name);
+    /// Whether it has been read already, so that finding it reads nothing.
+    bool Holds(const std::string& name) const { return _named.contains(name); }
 
     template <class T>
     T& Load(const std::string& name)

@@ -27,6 +27,7 @@ namespace Managers {
 namespace {
 
 constexpr float WinScreenDelay = 2;
+constexpr float ReadAheadDelay = 1; ///< After the win: the next level's file is read halfway through the pause.
 constexpr float LoseScreenDelay = 0.2f;
 constexpr float TransferHoldTime = 0.9f;
 constexpr char TransferDebugKey = 'k';
@@ -104,6 +105,14 @@ void GameManager::Win()
     event_SaveData->Raise();
     // Their pictures are made during the pause before the win screen.
     PrepareWinScreens();
+    // Reading it takes most of the time that making the next level ready under the win screen takes, in a frame that
+    // draws the screen for the first time. Reading draws no random numbers, whose order stays as it was.
+    Util::ActionDelay(
+        [self = Ref(this)] {
+            if (self && LevelManager::Instance)
+                LevelManager::Instance->ReadAhead(self->game_CurrentLevelId.Get());
+        },
+        ReadAheadDelay);
     Util::ActionDelay(
         [self = Ref(this)] {
             // "Main" may have been left in the meantime.

@@ -27,9 +27,14 @@ namespace {
 constexpr std::size_t LevelsRemembered = 5;
 constexpr float NewHeroBlendTime = 0.2f;
 
+std::string NameLevel(int resourceId)
+{
+    return fmt::format("Levels/Level{}", resourceId);
+}
+
 const Template& LoadLevelTemplate(int resourceId)
 {
-    const std::string name = fmt::format("Levels/Level{}", resourceId);
+    const std::string name = NameLevel(resourceId);
     const Template& level = AssetLibrary::Get().Load<Template>(name);
     // The template is built once, but its walls are checked at each load: a broken room is never played.
     CheckRoom(level.GetPrototype(), *AssetLibrary::Get().GetFiles().Find(name));
@@ -84,6 +89,17 @@ void LevelManager::SetUp(int level)
     if (currentLevel)
         currentLevel->GetObject().Destroy();
     StartRoutine(LoadLevel(level));
+}
+
+void LevelManager::ReadAhead(int level) const
+{
+    if (level > Constants::LevelStartRandomLevels)
+        return;
+    try {
+        AssetLibrary::Get().Find(NameLevel(GetLevelId(level)));
+    } catch (const ContentError&) {
+        // Said when the level loads, which plays another in its place.
+    }
 }
 
 void LevelManager::SetUpTemporary()

@@ -19,6 +19,9 @@ public:
 
     /// Loads the level for the player's level number, over three frames.
     void SetUp(int level);
+    /// Reads the file of the level for the player's level number, so that loading it later only builds it. A level
+    /// drawn at random is chosen only as it loads, and is read then.
+    void ReadAhead(int level) const;
     /// Loads the next level, switched off, while the win screen is up.
     void SetUpTemporary();
     /// Puts that level in the place of the current one. With none waiting it changes nothing.

@@ -40,6 +40,18 @@ protected:
                                     name));
         }
         Write("View", "name: View\ncomponents: [Camera: {size: 5}]\n");
+        // What may move in front of the backdrop, and screens that cover the world wholly or its upper half.
+        Write("Art/Dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)"
+                             R"(<circle cx="150" cy="150" r="140" fill="#20c040"/></svg>)");
+        Write("Dot", "name: Dot\ncomponents: [SpriteRenderer: {picture: Art/Dot.svg, order: 5}]\n");
+        Write("Ball", "name: Ball\ncomponents:\n  - MeshRenderer:\n      model: {type: Model, paints: {skin: "
+                      "\"#e0c0a0\"}, shapes: [{kind: Ball, paint: skin, size: 0.5}]}\n");
+        Write("Art/Cover.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)"
+                               R"(<rect width="400" height="400" fill="#f0d020"/></svg>)");
+        Write("Whole", "name: Whole\ncomponents: [Canvas]\nchildren: [{name: Cover, components: [Image: "
+                       "{picture: Art/Cover.svg}]}]\n");
+        Write("Upper", "name: Upper\ncomponents: [Canvas]\nchildren: [{name: Cover, components: [Layout: {anchor: "
+                       "[0.5, 1], pivot: [0.5, 1], stretch: [1, 0.5]}, Image: {picture: Art/Cover.svg}]}]\n");
         Start();
         Place("View");
         shown = &Place("Shown");
@@ -50,8 +62,27 @@ protected:
     Bitmap Draw()
     {
         RunFrames(1);
+        return DrawAgain();
+    }
+
+    /// The same frame.
+    Bitmap DrawAgain()
+    {
         _renderer.Render();
         return _renderer.ReadScreen();
+    }
+
+    std::size_t CountTriangles() const { return _renderer.GetCounts().triangles; }
+
+    /// Until the pictures, drawn elsewhere the first time and one large one at a time, have come and are kept.
+    void WaitForBackdrop()
+    {
+        for (int wait = 0; wait < 800 && (GetPictureBytes() == 0 || _renderer.IsDrawingPictures()); ++wait) {
+            Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (int frame = 0; frame < 4; ++frame)
+            Draw();
     }
 
     std::size_t GetPictureBytes() const { return _renderer.GetPictureBytes(); }
@@ -66,14 +97,8 @@ private:
 
 TEST_F(DrawnFrames, WhileAnotherBackdropIsMadeReadyTheShownOneKeepsItsPaintingAndLetsItsPicturesGo)
 {
-    // Its picture is drawn elsewhere the first time, and comes in a few frames later.
-    for (int wait = 0; wait < 400 && GetPictureBytes() == 0; ++wait) {
-        Draw();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    WaitForBackdrop();
     Bitmap before = Draw();
-    for (int frame = 0; frame < 3; ++frame)
-        before = Draw();
     const std::size_t one = GetPictureBytes();
     ASSERT_GT(one, 0u);
 
@@ -98,6 +123,64 @@ TEST_F(DrawnFrames, WhileAnotherBackdropIsMadeReadyTheShownOneKeepsItsPaintingAn
     shown->SetActive(true);
     next->SetActive(false);
     EXPECT_TRUE(Same(Draw(), before)) << "the first comes back as it was";
+}
+
+TEST_F(DrawnFrames, WhatAScreenCoversWhollyOfTheWorldIsNotDrawnAndTheRestShowsAsItWould)
+{
+    struct Case {
+        const char* screen;
+        Vec2 at; ///< Of the dot and the ball, side by side.
+        bool hidden;
+    };
+    for (const auto& [screen, at, hidden] :
+         {Case{"Whole", {0, 0}, true}, Case{"Upper", {0, 2.5f}, true}, Case{"Upper", {0, -2.5f}, false}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", screen, at.y));
+        Object& dot = Place("Dot");
+        Object& ball = Place("Ball");
+        Object& cover = Place(screen);
+        WaitForBackdrop();
+        std::size_t coverOnly = 0;
+        std::size_t worldOnly = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            // Drawn anew in each frame, as what moves is.
+            dot.SetLocalPosition({at.x - 0.5f + 0.1f * float(frame), at.y, 0});
+            ball.SetLocalPosition({at.x + 0.5f, at.y + 0.1f * float(frame), 0});
+            const Bitmap covered = Draw();
+            const std::size_t drawn = CountTriangles();
+            cover.SetActive(false);
+            const Bitmap bare = DrawAgain();
+            worldOnly = CountTriangles();
+            cover.SetActive(true);
+            dot.SetActive(false);
+            ball.SetActive(false);
+            DrawAgain();
+            coverOnly = CountTriangles();
+            dot.SetActive(true);
+            ball.SetActive(true);
+            EXPECT_EQ(drawn, hidden ? coverOnly : coverOnly + worldOnly);
+
+            // Below the cover, the world as it is without it; on the cover, its colour alone.
+            const PixelSize size = covered.GetSize();
+            const auto pixelOf = [&](const Bitmap& bitmap, int x, int y) {
+                return bitmap.GetPixels()[std::size_t(y) * std::size_t(size.x) + std::size_t(x)];
+            };
+            constexpr glm::u8vec4 CoverColour{0xf0, 0xd0, 0x20, 0xff};
+            const int coverBottom = std::string_view(screen) == "Whole" ? 0 : size.y / 2 + 1;
+            for (int y = 0; y < size.y; y += 3) {
+                for (int x = 0; x < size.x; x += 3) {
+                    if (y < coverBottom - 2) {
+                        ASSERT_EQ(pixelOf(covered, x, y), pixelOf(bare, x, y)) << x << ", " << y;
+                    } else if (y > coverBottom) {
+                        ASSERT_EQ(pixelOf(covered, x, y), CoverColour) << x << ", " << y;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(worldOnly, 0u) << "the world draws something of its own";
+        dot.Destroy();
+        ball.Destroy();
+        cover.Destroy();
+    }
 }
 
 /// A ball seen by a camera of its own, far from the world, up and to the right of its picture, which an image shows

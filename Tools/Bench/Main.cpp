@@ -4,6 +4,8 @@
 //   blinkblade-bench moments     the slow frames of play alone: the first kill, a retry and the shop, for a profile
 //   blinkblade-bench shop [DIR]  each frame of the first opening of the shop: its cost on each thread, and its picture
 //   blinkblade-bench moves       from each level to the next as a player goes: the slowest frames that show
+//                                [--from N] [--to N] [--hashes FILE] [--shots FOLDER], to walk only some of the moves,
+//                                and to tell each frame's pixels (one line each: level, frame, hash) or see them
 //   blinkblade-bench levels      500 level loads: memory along the way, and the slowest frame of a bare load
 //
 // Each figure is printed as a row, "measure | figure | target | pass | how", after the benchmarks' own output.
@@ -550,19 +552,64 @@ void PrintSlowest(std::vector<MoveFrame> frames)
                    frame.counts.drawCalls, frame.counts.triangles);
 }
 
+/// What the moves are asked for besides their figures.
+struct MoveOptions {
+    int from = 1;        ///< The level first won.
+    int to = LevelCount; ///< The level last moved to.
+    std::string hashes;  ///< A file for a line on each frame drawn.
+    std::string shots;   ///< A folder for a picture of each frame that showed something new.
+};
+
+MoveOptions ReadMoveOptions(int argc, char** argv)
+{
+    MoveOptions read;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string_view argument = argv[i];
+        if (argument == "--from")
+            read.from = std::stoi(argv[i + 1]);
+        else if (argument == "--to")
+            read.to = std::stoi(argv[i + 1]);
+        else if (argument == "--hashes")
+            read.hashes = argv[i + 1];
+        else if (argument == "--shots")
+            read.shots = argv[i + 1];
+        else
+            throw std::runtime_error(fmt::format("unknown option {}", argument));
+    }
+    read.from = std::clamp(read.from, 1, LevelCount - 1);
+    read.to = std::clamp(read.to, read.from + 1, LevelCount);
+    return read;
+}
+
+/// Of a frame's pixels, to tell two runs' frames apart (FNV-1a).
+std::uint64_t Hash(const Bitmap& frame)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const glm::u8vec4& pixel : frame.GetPixels()) {
+        for (int channel = 0; channel < 4; ++channel)
+            hash = (hash ^ pixel[channel]) * 1099511628211ull;
+    }
+    return hash;
+}
+
 /// From each level to the next as a player goes: the win, its screen, under which the next level is made ready, the
 /// transfer that covers the move, and the next level's home screen. Only the frames that show something new count:
 /// under a cover that lies still a long frame is not seen.
-int RunMoves()
+int RunMoves(const MoveOptions& asked)
 {
     constexpr int WinScreenFrames = 2 * FramesPerSecond; ///< The game's pause after the kill, before its screen.
     constexpr int LeadFrames = 10;                       ///< Of that pause, drawn.
     constexpr int MostFrames = 30 * FramesPerSecond;     ///< For one move, however the screens go.
     const Testing::Headless headless;
+    if (asked.from > 1)
+        Driver::Playtest::SaveAtLevel(headless.DataFolder(), asked.from);
     Driver::Playtest game(headless.Settings(), FramesPerSecond, false);
     Screen screen;
     FrameTimer frames(game, &screen);
     FrameTimer undrawn(game, nullptr);
+    std::ofstream hashes;
+    if (!asked.hashes.empty())
+        hashes.open(asked.hashes);
     const auto canStart = [] {
         return std::ranges::count(Driver::Playtest::FindControls(), "Home/Play", &Driver::Control::name) > 0;
     };
@@ -582,6 +629,10 @@ int RunMoves()
         frames.Run();
         Bitmap now = screen.Read();
         const bool changed = Differ(now, last);
+        if (hashes.is_open())
+            hashes << fmt::format("{} {} {:016x}\n", levelId.Get(), frameOfMove + 1, Hash(now));
+        if (changed && !asked.shots.empty())
+            now.SavePng(fmt::format("{}/{:02}-{:04}.png", asked.shots, levelId.Get(), frameOfMove + 1));
         last = std::move(now);
         ++(changed ? seen : unseen);
         ++frameOfMove;
@@ -593,7 +644,7 @@ int RunMoves()
             std::tie(slowest, slowestLevel) = std::pair{frames.GetTimes().back(), levelId.Get()};
         slowestLogic = std::max(slowestLogic, frames.GetLastLogic());
     };
-    for (int level = 2; level <= LevelCount; ++level) {
+    for (int level = asked.from + 1; level <= asked.to; ++level) {
         frames.Tap("Home/Play");
         frames.RunUntil(Driver::Bot::CanPlay, 120);
         Managers::GameManager::Instance->Win();
@@ -619,11 +670,11 @@ int RunMoves()
     }
     AddRow("slowest frame of a level load, on the move to the next level",
            fmt::format("{:.1f} ms (to level {})", slowest, slowestLevel), "16.7 ms", slowest <= FrameBudget && !stuck,
-           fmt::format("logic and drawing, from the win of each of levels 1 to {} through its screen, the transfer "
+           fmt::format("logic and drawing, from the win of each of levels {} to {} through its screen, the transfer "
                        "that covers the next level's set-up and half a second of its home screen{}: {} frames that "
                        "showed something new, and not {} that showed what the one before did; the logic alone at "
                        "most {:.1f} ms",
-                       LevelCount - 1, stuck ? " (one move never came to the next level)" : "", seen, unseen,
+                       asked.from, asked.to - 1, stuck ? " (one move never came to the next level)" : "", seen, unseen,
                        slowestLogic));
     PrintSlowest(shown);
     PrintRows();
@@ -868,7 +919,7 @@ int main(int argc, char** argv)
         if (command == "levels")
             return Bench::RunLevels();
         if (command == "moves")
-            return Bench::RunMoves();
+            return Bench::RunMoves(Bench::ReadMoveOptions(argc, argv));
         if (command == "moments")
             return Bench::RunMoments();
         if (command == "shop")

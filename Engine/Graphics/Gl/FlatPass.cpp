@@ -144,7 +144,54 @@ void Subtract(const Rect& part, const Rect& hole, std::vector<Rect>& into)
     }
 }
 
+/// Only what is drawn at full strength hides what is behind it, whatever the blending.
+bool IsFull(const DrawList::Flat& flat)
+{
+    return std::ranges::all_of(flat.quad, [](const auto& corner) { return corner.color.a == 1; }) &&
+           !glm::any(flat.paint.repeats);
+}
+
+/// Where the solid parts of its picture cover wholly what lies under it, in the view, added to `into`.
+void AddSolid(const DrawList::Flat& flat, TextureCache& textures, std::vector<Rect>& into)
+{
+    if (!IsFull(flat))
+        return;
+    for (const Rect& solid : textures.GetSolid(flat.paint)) {
+        const Rect shares = ToShares(flat.quad, solid);
+        if (!IsEmpty(shares))
+            into.push_back(SharesToView(flat.quad, shares));
+    }
+}
+
 } // namespace
+
+std::vector<Rect> CutAway(const Rect& whole, std::span<const Rect> holes)
+{
+    std::vector<Rect> pieces;
+    if (!IsEmpty(whole))
+        pieces.push_back(whole);
+    std::vector<Rect> cut;
+    for (const Rect& hole : holes) {
+        cut.clear();
+        for (const Rect& piece : pieces)
+            Subtract(piece, hole, cut);
+        std::swap(pieces, cut);
+    }
+    return pieces;
+}
+
+void FlatPass::FindSolid(std::span<const DrawList::Flat> flats, TextureCache& textures, std::vector<Rect>& into)
+{
+    for (const DrawList::Flat& flat : flats) {
+        if (!IsUpright(flat.quad))
+            continue;
+        // A plain colour covers every pixel of its quad alike.
+        if (!flat.paint.source && IsFull(flat))
+            into.push_back(SharesToView(flat.quad, {Vec2{0}, Vec2{1}}));
+        else
+            AddSolid(flat, textures, into);
+    }
+}
 
 void FlatPass::AddCorners(const DrawList::Quad& quad, std::span<const Rect> cover)
 {
@@ -170,11 +217,11 @@ void FlatPass::AddShares(const DrawList::Quad& quad, std::span<const Rect> share
     }
 }
 
-void FlatPass::FindHidden(std::span<const DrawList::Flat> flats, TextureCache& textures)
+void FlatPass::FindHidden(std::span<const DrawList::Flat> flats, TextureCache& textures, std::span<const Rect> hidden)
 {
     _shownOf.assign(flats.size(), {});
     _shown.clear();
-    _hiding.clear();
+    _hiding.assign(hidden.begin(), hidden.end());
     constexpr Rect Whole{Vec2{0}, Vec2{1}};
     for (std::size_t i = flats.size(); i-- > 0;) {
         const DrawList::Flat& flat = flats[i];
@@ -204,15 +251,7 @@ void FlatPass::FindHidden(std::span<const DrawList::Flat> flats, TextureCache& t
             _shownOf[i] = {_shown.size(), _pieces.size(), true};
             _shown.insert(_shown.end(), _pieces.begin(), _pieces.end());
         }
-        // Only what is drawn at full strength hides what is behind it, whatever the blending.
-        const bool full = std::ranges::all_of(flat.quad, [](const auto& corner) { return corner.color.a == 1; });
-        if (full && !glm::any(flat.paint.repeats)) {
-            for (const Rect& solid : textures.GetSolid(flat.paint)) {
-                const Rect shares = ToShares(flat.quad, solid);
-                if (!IsEmpty(shares))
-                    _hiding.push_back(SharesToView(flat.quad, shares));
-            }
-        }
+        AddSolid(flat, textures, _hiding);
     }
 }
 
@@ -274,13 +313,13 @@ void FlatPass::ReadyWith(GLuint texture)
 }
 
 bool FlatPass::Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
-                    bool blends, Pictures pictures)
+                    bool blends, Pictures pictures, std::span<const Rect> hidden)
 {
     // Only where a picture shows anything: a backdrop's layer is a picture as large as the screen, clear above its
     // skyline, and in software each pixel drawn costs as much whether it shows or not.
     _vertices.clear();
     _runs.clear();
-    FindHidden(flats, textures);
+    FindHidden(flats, textures, hidden);
     bool whole = true;
     for (auto first = flats.begin(); first != flats.end();) {
         const auto end = std::find_if(first, flats.end(), [&](const auto& flat) { return flat.paint != first->paint; });

@@ -5,6 +5,9 @@
 
 namespace Engine::Gl {
 
+/// What is left of `whole` outside all of `holes`, as rectangles apart from each other.
+std::vector<Rect> CutAway(const Rect& whole, std::span<const Rect> holes);
+
 /// Paints flat quads, with one call for each run of the same paint.
 class FlatPass {
 public:
@@ -13,10 +16,13 @@ public:
 
     FlatPass();
 
-    /// Without `blends` each quad covers what is behind it, as an opaque one would. False when a picture was left
-    /// out, not yet ready.
+    /// Without `blends` each quad covers what is behind it, as an opaque one would. Nothing is drawn within `hidden`,
+    /// in the view, where something drawn later covers all. False when a picture was left out, not yet ready.
     bool Draw(std::span<const DrawList::Flat> flats, const Rect& view, TextureCache& textures, DrawCounts& counts,
-              bool blends = true, Pictures pictures = Pictures::Wait);
+              bool blends = true, Pictures pictures = Pictures::Wait, std::span<const Rect> hidden = {});
+    /// Adds to `into` where the flats, drawn, cover wholly what lies under them, in the view: the solid parts of the
+    /// pictures that are ready, and plain colours, that are drawn at full strength.
+    static void FindSolid(std::span<const DrawList::Flat> flats, TextureCache& textures, std::vector<Rect>& into);
 
     /// All of them with one texture of our own, blended unless they are laid over nothing.
     void DrawWith(GLuint texture, std::span<const DrawList::Flat> flats, const Rect& view, DrawCounts& counts,
@@ -41,7 +47,7 @@ private:
     /// picture `fromCover`.
     void AddShares(const DrawList::Quad& quad, std::span<const Rect> shares, bool fromCover);
     /// Which parts of each flat are left to show by the solid parts of those painted over it.
-    void FindHidden(std::span<const DrawList::Flat> flats, TextureCache& textures);
+    void FindHidden(std::span<const DrawList::Flat> flats, TextureCache& textures, std::span<const Rect> hidden);
 
     /// Of the same texture, in the buffer.
     struct Run {

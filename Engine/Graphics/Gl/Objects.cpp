@@ -114,12 +114,13 @@ void TextureTarget::Bind(GLuint texture, PixelSize size) const
     glViewport(0, 0, size.x, size.y);
 }
 
-void TextureTarget::CopyToWindow(GLuint source, PixelSize size) const
+void TextureTarget::CopyToWindow(GLuint source, PixelSize size, const PixelRect& part) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(part.min.x, part.min.y, part.max.x, part.max.y, part.min.x, part.min.y, part.max.x, part.max.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     BindWindow(size);
 }
 

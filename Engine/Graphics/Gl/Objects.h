@@ -94,8 +94,9 @@ public:
     void Begin(GLuint texture, PixelSize size, const Vec4& color) const;
     /// The same, keeping what it holds.
     void Bind(GLuint texture, PixelSize size) const;
-    /// Directs drawing onto the window, which is `size` large, with the pixels of `source`, which is as large.
-    void CopyToWindow(GLuint source, PixelSize size) const;
+    /// Directs drawing onto the window, which is `size` large, with the pixels of `source`, which is as large, within
+    /// `part` of it.
+    void CopyToWindow(GLuint source, PixelSize size, const PixelRect& part) const;
 
     /// Directs drawing onto the window, and clears it.
     static void BeginWindow(PixelSize size, const Vec4& color);

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Gl/Objects.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -63,6 +64,8 @@ public:
     void Clear();
     /// Of the pixels that it holds.
     std::size_t GetBytes() const { return _bytes; }
+    /// Whether a picture asked for is still waiting, being drawn or on its way into its texture.
+    bool IsAnyPending() const { return std::ranges::any_of(_entries, IsPending); }
 
 private:
     struct Entry {

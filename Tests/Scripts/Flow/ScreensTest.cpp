@@ -260,4 +260,15 @@ TEST_F(Screens, TheNextLevelsPicturesAreMadeReadyWhileItWaitsUnderTheWinScreen)
     EXPECT_THAT(wanted, testing::IsSupersetOf(shown));
 }
 
+TEST_F(Screens, TheNextLevelsFileIsReadDuringThePauseAfterAWinBeforeTheScreenThatMakesItReady)
+{
+    Start(3);
+    const Engine::AssetLibrary& assets = Engine::AssetLibrary::Get();
+    ASSERT_FALSE(assets.Holds("Levels/Level4"));
+    Managers::GameManager::Instance->Win();
+    RunFor(1.5);
+    ASSERT_FALSE(Find("Win").IsActive());
+    EXPECT_TRUE(assets.Holds("Levels/Level4"));
+}
+
 } // namespace
