@@ -176,7 +176,7 @@ void ColliderProxy::CatchUp()
 
 void ColliderProxy::BeginStep(float seconds)
 {
-    RigidBody& body = *collider.GetBody();
+    RigidBody& body = *_body;
     _previous = _current;
     if (std::exchange(body._disturbed, false))
         object.activate();
@@ -193,7 +193,7 @@ void ColliderProxy::BeginStep(float seconds)
 
 void ColliderProxy::EndStep()
 {
-    RigidBody& body = *collider.GetBody();
+    RigidBody& body = *_body;
     const Vec3 velocity = FromBullet(object.getLinearVelocity());
     const Vec3 spin = FromBullet(object.getAngularVelocity());
     const Pose reached = FromBullet(object.getWorldTransform());
@@ -226,6 +226,8 @@ void ColliderProxy::Undo()
 
 namespace {
 
+const Pose Unparented; ///< The pose above a body with no parent.
+
 /// Between two turns: the arc between them, near enough for the short turn of one step and cheaper to work out.
 Quat Blend(const Quat& from, const Quat& to, float share)
 {
@@ -245,13 +247,13 @@ void ColliderProxy::Show(float share)
     // at it serves for the rotation and the position both.
     Object& shown = collider.GetObject();
     const Object* parent = shown.GetParent();
-    const Pose above = parent ? parent->GetPose() : Pose{};
+    const Pose& above = parent ? parent->GetPose() : Unparented;
     // A body at rest, shown where it lies under a parent that has not moved, would be shown just so again. Settled
     // ragdolls lie about in their dozens, and a pose set anew is worked out anew for every bone below it.
     if (!object.isActive() && IsSame(_previous, _current) && IsSame(above, _shownUnder) && IsUntouched())
         return;
     _shownUnder = above;
-    const bool turns = collider.GetBody()->freedom != Freedom::Upright;
+    const bool turns = _body->freedom != Freedom::Upright;
     // Just after a step the body is where the step left it, with nothing to blend.
     const bool isStepEnd = share >= 1;
     const Quat rotation = !turns      ? above.rotation * shown.GetLocalRotation()
@@ -313,8 +315,9 @@ void ColliderProxy::Rebuild()
     _isShownKnown = true;
     shape = MakeShape(_solid);
     object.setCollisionShape(shape.get());
-    if (isDynamic) {
-        Configure(*collider.GetBody());
+    _body = isDynamic ? collider.GetBody() : nullptr;
+    if (_body) {
+        Configure(*_body);
     } else {
         // Bullet multiplies the surfaces of a pair, so these leave the say to the body.
         object.setFriction(1);

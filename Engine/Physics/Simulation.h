@@ -111,6 +111,7 @@ private:
     /// Nothing but us has set its object's local pose since we showed it.
     bool IsUntouched();
 
+    RigidBody* _body = nullptr; ///< Of a dynamic one. It is on the same object, and lasts as long as the collider.
     Solid _solid;
     int _layer = 0;
     int _jumps = 0;
