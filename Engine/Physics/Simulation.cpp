@@ -152,7 +152,7 @@ void ColliderProxy::CatchUp()
     const bool isTrigger = collider.IsTrigger();
     const bool wantsDynamic = body && !body->IsKinematic() && !isTrigger;
     const bool wasSwitched = !isTrigger && _jumps != (body ? body->_jumps : 0);
-    if (!shape || wasSwitched || _layer != collider.GetLayer() || _solid != collider.GetSolid()) {
+    if (!shape || wasSwitched || _layer != collider.GetLayer() || IsResized()) {
         if (std::exchange(isDynamic, wantsDynamic) != wantsDynamic)
             Simulation::Get().areDynamicsListed = false;
         Rebuild();
@@ -172,6 +172,16 @@ void ColliderProxy::CatchUp()
         _previous.rotation = _current.rotation = collider.GetObject().GetRotation();
         object.setCenterOfMassTransform(ToBullet(_current));
     }
+}
+
+bool ColliderProxy::IsResized()
+{
+    // Most colliders keep their own size for good, and then only a change of their object's scale can resize them.
+    const Vec3 scale = collider.GetObject().GetScale();
+    if (!collider.IsResizable() && scale == _scale)
+        return false;
+    _scale = scale;
+    return _solid != collider.GetSolid();
 }
 
 void ColliderProxy::BeginStep(float seconds)
@@ -309,6 +319,7 @@ void ColliderProxy::Rebuild()
 {
     Leave();
     _solid = collider.GetSolid();
+    _scale = collider.GetObject().GetScale();
     _layer = collider.GetLayer();
     _jumps = CountJumps();
     _shown = collider.GetObject().GetLocalPose();

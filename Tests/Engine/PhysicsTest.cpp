@@ -164,14 +164,30 @@ TEST_F(Physics, ATriggerNoticesTriggersKinematicBodiesAndCollidersMovedByTheirTr
 
 TEST_F(Physics, ATriggerThatGrowsNoticesWhatItReaches)
 {
-    Object& zone = Put("Zone", "Zone", {0, 0, 0});
-    Object& post = Put("Post", "Post", {2, 0, 0});
-    RunFrames(5);
-    EXPECT_THAT(EnteredOf(zone), IsEmpty());
-    zone.SetLocalScale(Vec3{3.6f});
-    RunFrames(5);
-    EXPECT_THAT(EnteredOf(zone), ElementsAre("Post"));
-    EXPECT_THAT(EnteredOf(post), ElementsAre("Zone"));
+    Write("Bubble", "name: Bubble\nlayer: Zone\ncomponents: [SphereCollider: {trigger: true, radius: 0.5}]\n");
+    Write("Holder", "name: Holder\n");
+    const auto resize = [](Object& zone) { zone.SetLocalScale(Vec3{3.6f}); };
+    // As a shock wave spreads.
+    const auto growRadius = [](Object& bubble) { bubble.GetComponent<SphereCollider>()->radius = 1.8f; };
+    const auto growParent = [](Object& bubble) { bubble.GetParent()->SetLocalScale(Vec3{3.6f}); };
+    for (const auto& [name, templateName, grow] : {std::tuple{"scaled", "Zone", +resize},
+                                                   {"radius", "Bubble", +growRadius},
+                                                   {"parent scaled", "Bubble", +growParent}}) {
+        SCOPED_TRACE(name);
+        Object& holder = Place("Holder");
+        Object& zone = Put(templateName, "Zone", {0, 0, 0});
+        zone.SetParent(holder);
+        Object& post = Put("Post", "Post", {2, 0, 0});
+        RunFrames(5);
+        EXPECT_THAT(EnteredOf(zone), IsEmpty());
+        grow(zone);
+        RunFrames(5);
+        EXPECT_THAT(EnteredOf(zone), ElementsAre("Post"));
+        EXPECT_THAT(EnteredOf(post), ElementsAre("Zone"));
+        holder.Destroy();
+        post.Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(Physics, AContactPointLiesOnTheOtherCollidersSurface)
