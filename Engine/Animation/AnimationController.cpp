@@ -45,16 +45,21 @@ void AnimationClip::Describe(Schema<AnimationClip>& schema)
     schema.AfterLoad(&AnimationClip::CheckKeys);
 }
 
-BoneOffset AnimationClip::Sample(std::size_t bone, float time) const
+AnimationClip::Moment AnimationClip::FindMoment(float time) const
 {
     if (loop)
         time = std::fmod(time, GetLength());
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.end())
-        return keys.back().offsets[bone];
+        return {&keys.back()};
     const Key& last = *std::prev(next);
-    const float share = Evaluate(next->ease, (time - last.time) / (next->time - last.time));
-    return last.offsets[bone].BlendTo(next->offsets[bone], share);
+    return {&last, &*next, Evaluate(next->ease, (time - last.time) / (next->time - last.time))};
+}
+
+BoneOffset AnimationClip::Sample(std::size_t bone, const Moment& moment)
+{
+    const BoneOffset& last = moment.last->offsets[bone];
+    return moment.next ? last.BlendTo(moment.next->offsets[bone], moment.share) : last;
 }
 
 void AnimationClip::CheckKeys() const

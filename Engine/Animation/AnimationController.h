@@ -40,11 +40,20 @@ struct AnimationClip {
         std::vector<BoneOffset> offsets;
     };
 
+    /// A time within the clip: the keys on either side of it, and the share of the way from one to the other.
+    struct Moment {
+        const Key* last = nullptr;
+        const Key* next = nullptr; ///< None after the end of a clip that does not loop, which holds its last key.
+        float share = 0;
+    };
+
     static void Describe(Schema<AnimationClip>& schema);
 
     float GetLength() const { return keys.back().time; }
-    /// `bone` is an index into the controller's bones. After its end a clip that does not loop holds its last key.
-    BoneOffset Sample(std::size_t bone, float time) const;
+    /// Every bone is sampled at the same moment, which is found once for all of them.
+    Moment FindMoment(float time) const;
+    /// `bone` is an index into the controller's bones.
+    static BoneOffset Sample(std::size_t bone, const Moment& moment);
 
     std::string name;
     bool loop = false;

@@ -31,9 +31,10 @@ void Animator::Advance()
 {
     _time += DeltaTime();
     const float fade = _time < _fadeLength ? Evaluate(Ease::OutCubic, _time / _fadeLength) : 1;
+    const AnimationClip::Moment moment = GetClip().FindMoment(_time);
     for (std::size_t i = 0; i < _bones.size(); ++i) {
         Bone& bone = _bones[i];
-        bone.shown = bone.left.BlendTo(GetClip().Sample(i, _time), fade);
+        bone.shown = bone.left.BlendTo(AnimationClip::Sample(i, moment), fade);
         if (bone.object) {
             bone.object->SetLocalPose({bone.rest.position + bone.shown.move, bone.rest.rotation * bone.shown.turn,
                                        bone.object->GetLocalScale()});

@@ -16,6 +16,7 @@ void Collider::Describe(Schema<Collider>& schema)
 }
 
 Collider::Collider() = default;
+Collider::Collider(bool isResizable) : _isResizable(isResizable) {}
 Collider::~Collider() = default;
 
 Bounds Collider::GetBounds() const

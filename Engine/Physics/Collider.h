@@ -38,12 +38,15 @@ public:
 
     /// Its geometry at its object's scale.
     Solid GetSolid() const;
+    /// Game code may change its own size, apart from its object's scale, while it is in play.
+    bool IsResizable() const { return _isResizable; }
     /// Its middle, in its object's space.
     virtual Vec3 GetCenter() const { return center; }
     /// What stands for it in the simulation. Only while it is active.
     ColliderProxy& GetProxy() const { return *_proxy; }
 
 protected:
+    explicit Collider(bool isResizable);
     virtual Solid GetLocalSolid() const = 0;
 
 private:
@@ -58,6 +61,7 @@ private:
     std::optional<int> _ownLayer;
     Ref<RigidBody> _body;
     std::unique_ptr<ColliderProxy> _proxy;
+    bool _isResizable = false;
 };
 
 /// A box between two corners in the plane of play.
@@ -80,7 +84,9 @@ class SphereCollider final : public Collider {
 public:
     static void Describe(Schema<SphereCollider>& schema);
 
-    float radius = 0.5f;
+    SphereCollider() : Collider(true) {}
+
+    float radius = 0.5f; ///< Shock waves grow it as they spread.
 
 private:
     Solid GetLocalSolid() const override { return {Solid::Kind::Sphere, Vec3{radius}}; }

@@ -39,15 +39,30 @@ void Contacts::Update()
         _presentOrder.emplace_back(_present[i].key, i);
     std::ranges::sort(_presentOrder);
 
-    const auto isIn = [](const std::vector<Entry>& order, const Key& key) {
-        return std::ranges::binary_search(order, key, {}, &Entry::first);
-    };
-    for (const auto& [key, index] : _earlierOrder) {
-        if (!isIn(_presentOrder, key))
-            NotifyEnded(_earlier[index]);
+    // Both lists are in the order of their keys, so one walk down the two of them tells what has ended and what is
+    // new.
+    _hasEnded.assign(_earlierOrder.size(), false);
+    _isNew.assign(_presentOrder.size(), false);
+    for (std::size_t early = 0, late = 0; early < _earlierOrder.size() || late < _presentOrder.size();) {
+        if (late == _presentOrder.size() ||
+            (early < _earlierOrder.size() && _earlierOrder[early].first < _presentOrder[late].first)) {
+            _hasEnded[early++] = true;
+        } else if (early == _earlierOrder.size() || _presentOrder[late].first < _earlierOrder[early].first) {
+            _isNew[late++] = true;
+        } else {
+            const Key key = _presentOrder[late].first;
+            while (early < _earlierOrder.size() && _earlierOrder[early].first == key)
+                ++early;
+            while (late < _presentOrder.size() && _presentOrder[late].first == key)
+                ++late;
+        }
     }
-    for (const auto& [key, index] : _presentOrder)
-        NotifyPresent(_present[index], !isIn(_earlierOrder, key));
+    for (std::size_t i = 0; i < _earlierOrder.size(); ++i) {
+        if (_hasEnded[i])
+            NotifyEnded(_earlier[_earlierOrder[i].second]);
+    }
+    for (std::size_t i = 0; i < _presentOrder.size(); ++i)
+        NotifyPresent(_present[_presentOrder[i].second], _isNew[i]);
 }
 
 Contacts::Touch& Contacts::Add(const ColliderProxy& first, const ColliderProxy& second)
@@ -56,8 +71,11 @@ Contacts::Touch& Contacts::Add(const ColliderProxy& first, const ColliderProxy& 
         {&first, &second}, [](const ColliderProxy* one, const ColliderProxy* other) { return one->id < other->id; });
     // Ids and jumps only count up from zero.
     const auto pack = [](int high, int low) { return std::uint64_t(high) << 32 | std::uint32_t(low); };
-    return _present.emplace_back(Touch{{pack(early->id, late->id), pack(early->CountJumps(), late->CountJumps())},
-                                       {Side{&first.collider}, Side{&second.collider}}});
+    Touch& touch = _present.emplace_back();
+    touch.key = {pack(early->id, late->id), pack(early->CountJumps(), late->CountJumps())};
+    touch.sides[0].collider = &first.collider;
+    touch.sides[1].collider = &second.collider;
+    return touch;
 }
 
 void Contacts::FindCollisions()

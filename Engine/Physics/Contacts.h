@@ -52,6 +52,8 @@ private:
     std::vector<Touch> _earlier;
     std::vector<Entry> _presentOrder; ///< By key.
     std::vector<Entry> _earlierOrder;
+    std::vector<bool> _hasEnded; ///< Of the earlier touches, in their order.
+    std::vector<bool> _isNew;    ///< Of the present touches, in their order.
 };
 
 } // namespace Engine

@@ -162,7 +162,7 @@ void ColliderProxy::CatchUp()
     const bool isTrigger = collider.IsTrigger();
     const bool wantsDynamic = body && !body->IsKinematic() && !isTrigger;
     const bool wasSwitched = !isTrigger && _jumps != (body ? body->_jumps : 0);
-    if (!shape || wasSwitched || _layer != collider.GetLayer() || _solid != collider.GetSolid()) {
+    if (!shape || wasSwitched || _layer != collider.GetLayer() || IsResized()) {
         if (std::exchange(isDynamic, wantsDynamic) != wantsDynamic)
             Simulation::Get().areDynamicsListed = false;
         Rebuild();
@@ -184,9 +184,19 @@ void ColliderProxy::CatchUp()
     }
 }
 
+bool ColliderProxy::IsResized()
+{
+    // Most colliders keep their own size for good, and then only a change of their object's scale can resize them.
+    const Vec3 scale = collider.GetObject().GetScale();
+    if (!collider.IsResizable() && scale == _scale)
+        return false;
+    _scale = scale;
+    return _solid != collider.GetSolid();
+}
+
 void ColliderProxy::BeginStep(float seconds)
 {
-    RigidBody& body = *collider.GetBody();
+    RigidBody& body = *_body;
     _previous = _current;
     if (std::exchange(body._disturbed, false))
         object.activate();
@@ -203,7 +213,7 @@ void ColliderProxy::BeginStep(float seconds)
 
 void ColliderProxy::EndStep()
 {
-    RigidBody& body = *collider.GetBody();
+    RigidBody& body = *_body;
     const Vec3 velocity = FromBullet(object.getLinearVelocity());
     const Vec3 spin = FromBullet(object.getAngularVelocity());
     const Pose reached = FromBullet(object.getWorldTransform());
@@ -236,6 +246,8 @@ void ColliderProxy::Undo()
 
 namespace {
 
+const Pose Unparented; ///< The pose above a body with no parent.
+
 /// Between two turns: the arc between them, near enough for the short turn of one step and cheaper to work out.
 Quat Blend(const Quat& from, const Quat& to, float share)
 {
@@ -255,13 +267,13 @@ void ColliderProxy::Show(float share)
     // at it serves for the rotation and the position both.
     Object& shown = collider.GetObject();
     const Object* parent = shown.GetParent();
-    const Pose above = parent ? parent->GetPose() : Pose{};
+    const Pose& above = parent ? parent->GetPose() : Unparented;
     // A body at rest, shown where it lies under a parent that has not moved, would be shown just so again. Settled
     // ragdolls lie about in their dozens, and a pose set anew is worked out anew for every bone below it.
     if (!object.isActive() && IsSame(_previous, _current) && IsSame(above, _shownUnder) && IsUntouched())
         return;
     _shownUnder = above;
-    const bool turns = collider.GetBody()->freedom != Freedom::Upright;
+    const bool turns = _body->freedom != Freedom::Upright;
     // Just after a step the body is where the step left it, with nothing to blend.
     const bool isStepEnd = share >= 1;
     const Quat rotation = !turns      ? above.rotation * shown.GetLocalRotation()
@@ -317,14 +329,16 @@ void ColliderProxy::Rebuild()
 {
     Leave();
     _solid = collider.GetSolid();
+    _scale = collider.GetObject().GetScale();
     _layer = collider.GetLayer();
     _jumps = CountJumps();
     _shown = collider.GetObject().GetLocalPose();
     _isShownKnown = true;
     shape = MakeShape(_solid);
     object.setCollisionShape(shape.get());
-    if (isDynamic) {
-        Configure(*collider.GetBody());
+    _body = isDynamic ? collider.GetBody() : nullptr;
+    if (_body) {
+        Configure(*_body);
     } else {
         // Bullet multiplies the surfaces of a pair, so these leave the say to the body.
         object.setFriction(1);

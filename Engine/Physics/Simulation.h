@@ -114,8 +114,12 @@ private:
     const Pose& GetShown();
     /// Nothing but us has set its object's local pose since we showed it.
     bool IsUntouched();
+    /// Its collider's geometry is no longer the one that Bullet has.
+    bool IsResized();
 
+    RigidBody* _body = nullptr; ///< Of a dynamic one. It is on the same object, and lasts as long as the collider.
     Solid _solid;
+    Vec3 _scale{1}; ///< Its object's in the world, when `_solid` was last looked at.
     int _layer = 0;
     int _jumps = 0;
     Pose _previous; ///< Of its middle, in the world.

@@ -15,6 +15,7 @@ Transform::~Transform()
 void Transform::SetLocalPose(const Pose& pose)
 {
     ForgetPlace();
+    ++_edits;
     const bool isResized = pose.scale != _local.scale;
     _local = pose;
     MarkStale(isResized);
@@ -23,6 +24,7 @@ void Transform::SetLocalPose(const Pose& pose)
 void Transform::SetLocalPlace(const Vec3& position, const Quat& rotation)
 {
     ForgetPlace();
+    ++_edits;
     _local.position = position;
     _local.rotation = rotation;
     MarkStale(false);
@@ -72,6 +74,7 @@ std::uint32_t Transform::SetPlace(const Vec3& position, const Quat& rotation)
     _under = _parent ? _parent->GetPose() : Pose{};
     _isLocalStale = true;
     _isPlaced = true;
+    ++_edits;
     // What hangs below is out of date now, and this one is not.
     _world = {position, rotation, GetScale()};
     _stale = false;

@@ -46,6 +46,8 @@ public:
     /// has moved on. Gives back a mark by which `IsStillPlaced` tells whether anything has set its local pose since.
     std::uint32_t SetPlace(const Vec3& position, const Quat& rotation);
     bool IsStillPlaced(std::uint32_t mark) const { return _isPlaced && _placings == mark; }
+    /// Counts the changes of its local pose, for what keeps something worked out from it.
+    std::uint32_t CountEdits() const { return _edits; }
     /// The local place that puts a child of a parent posed `above` at `position` and `rotation` in the world.
     static Pose FindLocalPlace(const Pose& above, const Vec3& position, const Quat& rotation);
 
@@ -80,6 +82,7 @@ private:
     mutable bool _isLocalStale = false; ///< The local pose is yet to be worked out from the place it was given.
     bool _isPlaced = false;
     std::uint32_t _placings = 0;
+    std::uint32_t _edits = 0;
 };
 
 } // namespace Engine

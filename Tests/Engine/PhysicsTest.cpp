@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <map>
 
 using namespace Engine;
 using ::testing::ElementsAre;
@@ -30,6 +31,25 @@ private:
         if (points.empty())
             points.assign(collision.points.begin(), collision.points.end());
     }
+};
+
+/// Writes down every notice of a contact that its object's colliders are given, steady ones counted.
+class Told final : public Component {
+public:
+    std::vector<std::string> changes; ///< "enter Floor", "leave Zone", and so on, in order.
+    std::map<std::string, int> stays; ///< Steps in touch, by the other's name.
+
+private:
+    void OnCollisionEnter(const Collision& collision) override { Note("enter", collision.other); }
+    void OnCollisionStay(const Collision& collision) override { ++stays[collision.other.GetObject().GetName()]; }
+    void OnCollisionExit(Collider* other) override { changes.push_back("leave " + Name(other)); }
+    void OnTriggerEnter(Collider& other) override { Note("enter", other); }
+    void OnTriggerExit(Collider& other) override { Note("leave", other); }
+    void Note(const std::string& what, const Collider& other)
+    {
+        changes.push_back(what + " " + other.GetObject().GetName());
+    }
+    static std::string Name(const Collider* other) { return other ? other->GetObject().GetName() : "nothing"; }
 };
 
 class Physics : public EngineTest {
@@ -144,14 +164,30 @@ TEST_F(Physics, ATriggerNoticesTriggersKinematicBodiesAndCollidersMovedByTheirTr
 
 TEST_F(Physics, ATriggerThatGrowsNoticesWhatItReaches)
 {
-    Object& zone = Put("Zone", "Zone", {0, 0, 0});
-    Object& post = Put("Post", "Post", {2, 0, 0});
-    RunFrames(5);
-    EXPECT_THAT(EnteredOf(zone), IsEmpty());
-    zone.SetLocalScale(Vec3{3.6f});
-    RunFrames(5);
-    EXPECT_THAT(EnteredOf(zone), ElementsAre("Post"));
-    EXPECT_THAT(EnteredOf(post), ElementsAre("Zone"));
+    Write("Bubble", "name: Bubble\nlayer: Zone\ncomponents: [SphereCollider: {trigger: true, radius: 0.5}]\n");
+    Write("Holder", "name: Holder\n");
+    const auto resize = [](Object& zone) { zone.SetLocalScale(Vec3{3.6f}); };
+    // As a shock wave spreads.
+    const auto growRadius = [](Object& bubble) { bubble.GetComponent<SphereCollider>()->radius = 1.8f; };
+    const auto growParent = [](Object& bubble) { bubble.GetParent()->SetLocalScale(Vec3{3.6f}); };
+    for (const auto& [name, templateName, grow] : {std::tuple{"scaled", "Zone", +resize},
+                                                   {"radius", "Bubble", +growRadius},
+                                                   {"parent scaled", "Bubble", +growParent}}) {
+        SCOPED_TRACE(name);
+        Object& holder = Place("Holder");
+        Object& zone = Put(templateName, "Zone", {0, 0, 0});
+        zone.SetParent(holder);
+        Object& post = Put("Post", "Post", {2, 0, 0});
+        RunFrames(5);
+        EXPECT_THAT(EnteredOf(zone), IsEmpty());
+        grow(zone);
+        RunFrames(5);
+        EXPECT_THAT(EnteredOf(zone), ElementsAre("Post"));
+        EXPECT_THAT(EnteredOf(post), ElementsAre("Zone"));
+        holder.Destroy();
+        post.Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(Physics, AContactPointLiesOnTheOtherCollidersSurface)
@@ -187,6 +223,30 @@ TEST_F(Physics, EachLandingIsNoticedThoughTheBodyRestedAndWasLiftedBetween)
     ball.SetPosition({0, 1, 0});
     RunFrames(90);
     EXPECT_THAT(EnteredOf(ball), ElementsAre("Floor", "Floor"));
+}
+
+TEST_F(Physics, EachContactIsToldOnceAsItBeginsAtEveryStepWhileItLastsAndOnceAsItEndsWhateverTheOthersDo)
+{
+    // Two balls come to rest on the floor; a zone passes over the first while the second is lifted and lands again.
+    // Touches begin and end among others that go on, on either side of them in every order.
+    Put("Floor", "Floor", {0, 0, 0});
+    Object& first = Put("Ball", "First", {-2, 0.3f, 0});
+    Object& second = Put("Ball", "Second", {2, 0.3f, 0});
+    for (Object* ball : {&first, &second})
+        ball->AddComponent<Told>();
+    RunFrames(60);
+    Object& zone = Put("Zone", "Zone", {-2, 0.3f, 0});
+    RunFrames(10);
+    second.SetPosition({2, 1, 0});
+    RunFrames(10);
+    zone.SetPosition({-2, 5, 0});
+    RunFrames(60);
+
+    const Told& resting = *first.GetComponent<Told>();
+    EXPECT_THAT(resting.changes, ElementsAre("enter Floor", "enter Zone", "leave Zone"));
+    EXPECT_GT(resting.stays.at("Floor"), 100);
+    const Told& lifted = *second.GetComponent<Told>();
+    EXPECT_THAT(lifted.changes, ElementsAre("enter Floor", "leave Floor", "enter Floor"));
 }
 
 TEST_F(Physics, ALooseBodyIsDrawnBackToThePlaneAndOthersNeverLeaveIt)
