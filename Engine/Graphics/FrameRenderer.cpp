@@ -160,15 +160,6 @@ private:
         }
     }
 
-    /// What is left of `whole` outside what the screens cover, in whole pixels.
-    std::vector<PixelRect> FindUncovered(const PixelRect& whole) const
-    {
-        std::vector<PixelRect> pieces;
-        for (const Rect& piece : Gl::CutAway({Vec2{whole.min}, Vec2{whole.max}}, _covered))
-            pieces.push_back({PixelSize{glm::floor(piece.min)}, PixelSize{glm::ceil(piece.max)}});
-        return pieces;
-    }
-
     /// What is about to show, such as a screen about to open, drawn on another thread meanwhile, and the programs that
     /// it will draw with made. A camera's picture is its own to draw, and would only be held empty.
     void MakeWantedReady(const DrawList& list)
@@ -207,8 +198,11 @@ private:
         PixelSize cursor{0};
         int shelf = 0;
         for (const ModelPatches::Patch& patch : _patches.GetPatches()) {
-            if (!covered.empty() && Gl::CutAway({Vec2{patch.pixels.min}, Vec2{patch.pixels.max}}, covered).empty())
-                continue;
+            if (!covered.empty()) {
+                Gl::CutAway({Vec2{patch.pixels.min}, Vec2{patch.pixels.max}}, covered, _pieces, _room);
+                if (_pieces.empty())
+                    continue;
+            }
             for (int bottom = patch.pixels.min.y; bottom < patch.pixels.max.y; bottom += room.y) {
                 const PixelRect shown{{patch.pixels.min.x, bottom},
                                       {patch.pixels.max.x, std::min(patch.pixels.max.y, bottom + room.y)}};
@@ -304,11 +298,15 @@ private:
         // pictures, are copied whole.
         constexpr std::size_t MostPieces = 4;
         const PixelRect whole{PixelSize{0}, _size};
-        std::vector<PixelRect> pieces = FindUncovered(whole);
-        if (pieces.size() > MostPieces)
-            pieces = {whole};
-        for (const PixelRect& piece : pieces)
-            _target.CopyToWindow(_backdrop->Get(), _size, piece);
+        Gl::CutAway({Vec2{whole.min}, Vec2{whole.max}}, _covered, _pieces, _room);
+        if (_pieces.size() > MostPieces) {
+            _target.CopyToWindow(_backdrop->Get(), _size, whole);
+        } else {
+            // In whole pixels.
+            for (const Rect& piece : _pieces)
+                _target.CopyToWindow(_backdrop->Get(), _size,
+                                     {PixelSize{glm::floor(piece.min)}, PixelSize{glm::ceil(piece.max)}});
+        }
         Gl::TextureTarget::BindWindow(_size);
     }
 
@@ -342,6 +340,8 @@ private:
     std::vector<Rect> _solid;         ///< Of the screens, in their view.
     std::vector<Rect> _covered;       ///< By the screens, in pixels.
     std::vector<Rect> _coveredInView; ///< The same, in the world's view.
+    std::vector<Rect> _pieces;        ///< Of what they leave uncovered.
+    std::vector<Rect> _room;
     Gl::FlatPass _flat;
     Gl::ToonPass _toon;
     Gl::TextureCache _textures;

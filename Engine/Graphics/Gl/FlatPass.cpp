@@ -165,19 +165,17 @@ void AddSolid(const DrawList::Flat& flat, TextureCache& textures, std::vector<Re
 
 } // namespace
 
-std::vector<Rect> CutAway(const Rect& whole, std::span<const Rect> holes)
+void CutAway(const Rect& whole, std::span<const Rect> holes, std::vector<Rect>& pieces, std::vector<Rect>& room)
 {
-    std::vector<Rect> pieces;
+    pieces.clear();
     if (!IsEmpty(whole))
         pieces.push_back(whole);
-    std::vector<Rect> cut;
     for (const Rect& hole : holes) {
-        cut.clear();
+        room.clear();
         for (const Rect& piece : pieces)
-            Subtract(piece, hole, cut);
-        std::swap(pieces, cut);
+            Subtract(piece, hole, room);
+        std::swap(pieces, room);
     }
-    return pieces;
 }
 
 void FlatPass::FindSolid(std::span<const DrawList::Flat> flats, TextureCache& textures, std::vector<Rect>& into)

@@ -5,8 +5,9 @@
 
 namespace Engine::Gl {
 
-/// What is left of `whole` outside all of `holes`, as rectangles apart from each other.
-std::vector<Rect> CutAway(const Rect& whole, std::span<const Rect> holes);
+/// What is left of `whole` outside all of `holes`, as rectangles apart from each other, into `pieces`; `room` is
+/// worked in. Both keep their room from call to call, so that a frame asks for no memory.
+void CutAway(const Rect& whole, std::span<const Rect> holes, std::vector<Rect>& pieces, std::vector<Rect>& room);
 
 /// Paints flat quads, with one call for each run of the same paint.
 class FlatPass {
