@@ -1,3 +1,5 @@
+#include "Engine/Ui/ControlReach.h"
+
 #include "App/Settings.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Media/AudioOutput.h"
@@ -6,7 +8,6 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
-#include "Scripts/Ui/GiveWay.h"
 
 #include <gtest/gtest.h>
 
@@ -155,11 +156,11 @@ TEST(ControlReach, AKeptRectangleFollowsEveryChangeThatPlacesTheControl)
     for (const auto& [change, make] : changes) {
         SCOPED_TRACE(change);
         Hud hud;
-        Ui::ControlReach kept;
+        ControlReach kept;
         const std::array<float, 4> before = Corners(kept.Find(*hud.control));
         EXPECT_EQ(Corners(kept.Find(*hud.control)), before);
         make(hud);
-        const std::array<float, 4> after = Corners(Ui::ControlReach{}.Find(*hud.control));
+        const std::array<float, 4> after = Corners(ControlReach{}.Find(*hud.control));
         EXPECT_NE(after, before) << "the change should move the rectangle";
         EXPECT_EQ(Corners(kept.Find(*hud.control)), after);
     }
