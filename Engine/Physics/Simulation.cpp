@@ -144,7 +144,8 @@ void ColliderProxy::operator delete(void* memory) noexcept
     spareProxies = ::new (memory) SpareProxy{spareProxies};
 }
 
-ColliderProxy::ColliderProxy(Collider& owner) : collider(owner), id(++Simulation::Get().lastProxyId)
+ColliderProxy::ColliderProxy(Collider& owner)
+    : collider(owner), id(++Simulation::Get().lastProxyId), _object(owner.GetObject())
 {
     object.setUserPointer(this);
 }
@@ -159,6 +160,11 @@ ColliderProxy::~ColliderProxy()
 void ColliderProxy::CatchUp()
 {
     RigidBody* body = collider.GetBody();
+    // Nearly every body is just as the last step or showing left it: neither switched, nor moved by hand, nor moved to
+    // another layer or scale. That takes a look at a few numbers kept together, before the longer way below.
+    if (isDynamic && body && _jumps == body->_jumps && !_isShownKnown && _object.IsStillPlaced(_placing) &&
+        _layer == collider.GetLayer() && !collider.IsResizable() && _object.GetScale() == _scale)
+        return;
     const bool isTrigger = collider.IsTrigger();
     const bool wantsDynamic = body && !body->IsKinematic() && !isTrigger;
     const bool wasSwitched = !isTrigger && _jumps != (body ? body->_jumps : 0);
@@ -170,16 +176,16 @@ void ColliderProxy::CatchUp()
         if (const Pose middle = FindMiddle();
             middle.position != _current.position || middle.rotation != _current.rotation)
             Place(middle);
-    } else if (!_isShownKnown && collider.GetObject().IsStillPlaced(_placing)) {
+    } else if (!_isShownKnown && _object.IsStillPlaced(_placing)) {
         // Just as the last step or frame left it.
-    } else if (const Pose& local = collider.GetObject().GetLocalPose(); local.position != GetShown().position) {
+    } else if (const Pose& local = _object.GetLocalPose(); local.position != GetShown().position) {
         ++body->_jumps;
         Rebuild();
     } else if (local.rotation != GetShown().rotation) {
         _shown.rotation = local.rotation;
         // The bounds stay where the last step left them until the next.
         GetBounds();
-        _previous.rotation = _current.rotation = collider.GetObject().GetRotation();
+        _previous.rotation = _current.rotation = _object.GetRotation();
         object.setCenterOfMassTransform(ToBullet(_current));
     }
 }
@@ -187,11 +193,17 @@ void ColliderProxy::CatchUp()
 bool ColliderProxy::IsResized()
 {
     // Most colliders keep their own size for good, and then only a change of their object's scale can resize them.
-    const Vec3 scale = collider.GetObject().GetScale();
+    const Vec3 scale = _object.GetScale();
     if (!collider.IsResizable() && scale == _scale)
         return false;
-    _scale = scale;
+    Measure(scale);
     return _solid != collider.GetSolid();
+}
+
+void ColliderProxy::Measure(const Vec3& scale)
+{
+    _scale = scale;
+    _offset = scale * collider.GetCenter();
 }
 
 void ColliderProxy::BeginStep(float seconds)
@@ -265,7 +277,7 @@ void ColliderProxy::Show(float share)
 {
     // The parent's pose is worked out along the whole chain above it, and a bone of a ragdoll hangs deep: one look
     // at it serves for the rotation and the position both.
-    Object& shown = collider.GetObject();
+    Object& shown = _object;
     const Object* parent = shown.GetParent();
     const Pose& above = parent ? parent->GetPose() : Unparented;
     // A body at rest, shown where it lies under a parent that has not moved, would be shown just so again. Settled
@@ -273,15 +285,15 @@ void ColliderProxy::Show(float share)
     if (!object.isActive() && IsSame(_previous, _current) && IsSame(above, _shownUnder) && IsUntouched())
         return;
     _shownUnder = above;
-    const bool turns = _body->freedom != Freedom::Upright;
     // Just after a step the body is where the step left it, with nothing to blend.
     const bool isStepEnd = share >= 1;
-    const Quat rotation = !turns      ? above.rotation * shown.GetLocalRotation()
+    const Quat rotation = !_turns     ? above.rotation * shown.GetLocalRotation()
                           : isStepEnd ? _current.rotation
                                       : Blend(_previous.rotation, _current.rotation, share);
     const Vec3 middle = isStepEnd ? _current.position : glm::mix(_previous.position, _current.position, share);
-    const Vec3 position = middle - rotation * (shown.GetScale() * collider.GetCenter());
-    if (turns) {
+    // The object's scale is the one that the walk before this one found: nothing changes it in between.
+    const Vec3 position = middle - rotation * _offset;
+    if (_turns) {
         // Its local pose is worked out only if something asks for it before the next showing.
         _placing = shown.SetPlace(position, rotation);
         _shownPlace = {position, rotation};
@@ -306,10 +318,9 @@ const Pose& ColliderProxy::GetShown()
 
 bool ColliderProxy::IsUntouched()
 {
-    const Object& shown = collider.GetObject();
-    if (!_isShownKnown && shown.IsStillPlaced(_placing))
+    if (!_isShownKnown && _object.IsStillPlaced(_placing))
         return true;
-    return IsSame(shown.GetLocalPose(), GetShown());
+    return IsSame(_object.GetLocalPose(), GetShown());
 }
 
 bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const
@@ -329,14 +340,15 @@ void ColliderProxy::Rebuild()
 {
     Leave();
     _solid = collider.GetSolid();
-    _scale = collider.GetObject().GetScale();
+    Measure(_object.GetScale());
     _layer = collider.GetLayer();
     _jumps = CountJumps();
-    _shown = collider.GetObject().GetLocalPose();
+    _shown = _object.GetLocalPose();
     _isShownKnown = true;
     shape = MakeShape(_solid);
     object.setCollisionShape(shape.get());
     _body = isDynamic ? collider.GetBody() : nullptr;
+    _turns = _body && _body->freedom != Freedom::Upright;
     if (_body) {
         Configure(*_body);
     } else {
@@ -415,7 +427,7 @@ const Bounds& ColliderProxy::GetBounds() const
 
 Pose ColliderProxy::FindMiddle() const
 {
-    const Pose& pose = collider.GetObject().GetPose();
+    const Pose& pose = _object.GetPose();
     return {pose.ToWorld(collider.GetCenter()), pose.rotation};
 }
 

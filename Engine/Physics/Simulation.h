@@ -94,13 +94,37 @@ struct ColliderProxy final {
     /// Round it in the world, where the last step or move left it. Worked out only when asked: most bodies are in no
     /// query's way between two steps.
     const Bounds& GetBounds() const;
-    int CountJumps() const { return collider.GetBody() ? collider.GetBody()->_jumps : 0; }
+    int CountJumps() const
+    {
+        const RigidBody* body = collider.GetBody();
+        return body ? body->_jumps : 0;
+    }
 
     Collider& collider;
     const int id; ///< Later ones are greater.
+    bool isDynamic = false;
+
+private:
+    // What the walks before and after every step read of a dynamic one lies together, ahead of Bullet's body: once a
+    // step has gone through Bullet's working memory, each line that a walk touches for each body is fetched again.
+    Object& _object;            ///< Its collider's.
+    RigidBody* _body = nullptr; ///< Of a dynamic one. It is on the same object, and lasts as long as the collider.
+    Vec3 _scale{1};             ///< Its object's in the world, when `_solid` was last looked at.
+    Vec3 _offset{0};            ///< From its object's origin to its collider's middle, at that scale, unturned.
+    int _layer = 0;
+    int _jumps = 0;
+    std::uint32_t _placing = 0; ///< The object's mark of the last placing.
+    bool _turns = false;        ///< A dynamic one that is free to turn.
+    bool _isShownKnown = true;
+    Pose _previous; ///< Of its middle, in the world.
+    Pose _current;
+    Pose _shownUnder; ///< The parent's pose in the world when it was given.
+    Pose _shownPlace; ///< Where it was put in the world, for a body that turns: `_shown` follows when asked.
+    Pose _shown;      ///< The local pose that we gave its object. Any other is game code's doing.
+
+public:
     btRigidBody object{0, nullptr, nullptr};
     std::unique_ptr<btConvexShape> shape;
-    bool isDynamic = false;
 
 private:
     void Rebuild();
@@ -109,6 +133,7 @@ private:
     void Place(const Pose& pose);
     void WakeNeighbours();
     void ForgetBounds() { _areBoundsKnown = false; }
+    void Measure(const Vec3& scale);
     Pose FindMiddle() const;
     /// The local pose that we gave its object, worked out from the place in the world where we put it.
     const Pose& GetShown();
@@ -117,18 +142,7 @@ private:
     /// Its collider's geometry is no longer the one that Bullet has.
     bool IsResized();
 
-    RigidBody* _body = nullptr; ///< Of a dynamic one. It is on the same object, and lasts as long as the collider.
     Solid _solid;
-    Vec3 _scale{1}; ///< Its object's in the world, when `_solid` was last looked at.
-    int _layer = 0;
-    int _jumps = 0;
-    Pose _previous; ///< Of its middle, in the world.
-    Pose _current;
-    Pose _shown;                ///< The local pose that we gave its object. Any other is game code's doing.
-    Pose _shownUnder;           ///< The parent's pose in the world when it was given.
-    Pose _shownPlace;           ///< Where it was put in the world, for a body that turns: `_shown` follows when asked.
-    std::uint32_t _placing = 0; ///< The object's mark of that placing.
-    bool _isShownKnown = true;
     mutable Bounds _bounds;
     mutable bool _areBoundsKnown = false;
 };

@@ -70,19 +70,21 @@ private:
     /// Its local pose will be set whole: the one it was placed at is not wanted.
     void ForgetPlace() { _isLocalStale = _isPlaced = false; }
 
-    mutable Pose _local;
-    Pose _placed; ///< The place in the world that it was last given, with no scale.
-    Pose _under;  ///< Its parent's pose in the world then.
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    mutable Pose _world;
-    mutable Vec3 _worldScale{1};
+    // What a pose in the world is read from, and what a placing writes, come first and lie together: bodies are
+    // placed and their parents' poses read by the hundred after every step.
     mutable bool _stale = true;
     mutable bool _scaleStale = true;
     mutable bool _isLocalStale = false; ///< The local pose is yet to be worked out from the place it was given.
     bool _isPlaced = false;
     std::uint32_t _placings = 0;
     std::uint32_t _edits = 0;
+    mutable Vec3 _worldScale{1};
+    mutable Pose _world;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Pose _placed; ///< The place in the world that it was last given, with no scale.
+    Pose _under;  ///< Its parent's pose in the world then.
+    mutable Pose _local;
 };
 
 } // namespace Engine
