@@ -152,6 +152,7 @@ ColliderProxy::ColliderProxy(Collider& owner)
 
 ColliderProxy::~ColliderProxy()
 {
+    Settle();
     Leave();
     if (isDynamic)
         Simulation::Get().areDynamicsListed = false;
@@ -165,6 +166,7 @@ void ColliderProxy::CatchUp()
     if (isDynamic && body && _jumps == body->_jumps && !_isShownKnown && _object.IsStillPlaced(_placing) &&
         _layer == collider.GetLayer() && !collider.IsResizable() && _object.GetScale() == _scale)
         return;
+    Settle();
     const bool isTrigger = collider.IsTrigger();
     const bool wantsDynamic = body && !body->IsKinematic() && !isTrigger;
     const bool wasSwitched = !isTrigger && _jumps != (body ? body->_jumps : 0);
@@ -275,6 +277,19 @@ bool IsSame(const Pose& one, const Pose& other)
 
 void ColliderProxy::Show(float share)
 {
+    // Just after a step the body is where the step left it, with nothing to blend.
+    const bool isStepEnd = share >= 1;
+    // An awake body that turns is put there only once something asks where it or what hangs below it is: the showing
+    // between steps places it again in the same frame, and mostly nothing looks in between. The hero hears the floor
+    // after every step, and any notice may read a pose.
+    if (isStepEnd && _turns && object.isActive()) {
+        _placing = _object.PlaceLater(*this);
+        _shown.scale = _object.GetLocalScale();
+        _isShownKnown = false;
+        _isPlacedLater = true;
+        return;
+    }
+
     // The parent's pose is worked out along the whole chain above it, and a bone of a ragdoll hangs deep: one look
     // at it serves for the rotation and the position both.
     Object& shown = _object;
@@ -282,11 +297,11 @@ void ColliderProxy::Show(float share)
     const Pose& above = parent ? parent->GetPose() : Unparented;
     // A body at rest, shown where it lies under a parent that has not moved, would be shown just so again. Settled
     // ragdolls lie about in their dozens, and a pose set anew is worked out anew for every bone below it.
-    if (!object.isActive() && IsSame(_previous, _current) && IsSame(above, _shownUnder) && IsUntouched())
+    if (!_isPlacedLater && !object.isActive() && IsSame(_previous, _current) && IsSame(above, _shownUnder) &&
+        IsUntouched())
         return;
+    _isPlacedLater = false;
     _shownUnder = above;
-    // Just after a step the body is where the step left it, with nothing to blend.
-    const bool isStepEnd = share >= 1;
     const Quat rotation = !_turns     ? above.rotation * shown.GetLocalRotation()
                           : isStepEnd ? _current.rotation
                                       : Blend(_previous.rotation, _current.rotation, share);
@@ -306,8 +321,24 @@ void ColliderProxy::Show(float share)
     }
 }
 
+Pose ColliderProxy::FindPlace(const Pose& above)
+{
+    // As the showing just after the step would have put it.
+    _isPlacedLater = false;
+    _shownUnder = above;
+    _shownPlace = {_current.position - _current.rotation * _offset, _current.rotation};
+    return _shownPlace;
+}
+
+void ColliderProxy::Settle() const
+{
+    if (_isPlacedLater)
+        _object.GetPose();
+}
+
 const Pose& ColliderProxy::GetShown()
 {
+    Settle();
     if (!_isShownKnown) {
         const Pose local = Transform::FindLocalPlace(_shownUnder, _shownPlace.position, _shownPlace.rotation);
         _shown = {local.position, local.rotation, _shown.scale};
@@ -338,6 +369,7 @@ bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform&
 
 void ColliderProxy::Rebuild()
 {
+    Settle();
     Leave();
     _solid = collider.GetSolid();
     Measure(_object.GetScale());

@@ -69,7 +69,7 @@ public:
 
 /// An active collider as Bullet sees it. It catches up with its component when asked, so game code can change
 /// switches, layers and poses freely, also from inside a notice.
-struct ColliderProxy final {
+struct ColliderProxy final : Transform::Placer {
     explicit ColliderProxy(Collider& owner);
     ~ColliderProxy();
     ColliderProxy(const ColliderProxy&) = delete;
@@ -89,6 +89,8 @@ struct ColliderProxy final {
     void Undo();
     /// Puts a dynamic one's object a share of the way from the last step but one to the last.
     void Show(float share);
+    /// Where the last step left it, for its object given to `Transform::PlaceLater`.
+    Pose FindPlace(const Pose& above) override;
 
     bool Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const;
     /// Round it in the world, where the last step or move left it. Worked out only when asked: most bodies are in no
@@ -116,7 +118,8 @@ private:
     std::uint32_t _placing = 0; ///< The object's mark of the last placing.
     bool _turns = false;        ///< A dynamic one that is free to turn.
     bool _isShownKnown = true;
-    Pose _previous; ///< Of its middle, in the world.
+    bool _isPlacedLater = false; ///< Its object waits to be put where the last step left it.
+    Pose _previous;              ///< Of its middle, in the world.
     Pose _current;
     Pose _shownUnder; ///< The parent's pose in the world when it was given.
     Pose _shownPlace; ///< Where it was put in the world, for a body that turns: `_shown` follows when asked.
@@ -137,6 +140,8 @@ private:
     Pose FindMiddle() const;
     /// The local pose that we gave its object, worked out from the place in the world where we put it.
     const Pose& GetShown();
+    /// Puts its object where the last step left it, if it waits for that.
+    void Settle() const;
     /// Nothing but us has set its object's local pose since we showed it.
     bool IsUntouched();
     /// Its collider's geometry is no longer the one that Bullet has.
