@@ -124,6 +124,34 @@ void Simulation::World::solveConstraints(btContactSolverInfo& solverInfo)
     btDiscreteDynamicsWorld::solveConstraints(solverInfo);
 }
 
+// Drag is ours, and Bullet's damping is left at nothing, as is its extra damping of slow bodies: damping would take
+// two powers for each body each step, only to multiply its speeds by one.
+void Simulation::World::predictUnconstraintMotion(btScalar seconds)
+{
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject())
+            continue;
+        if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0)
+            body.applyDamping(seconds);
+        body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
+}
+
+// Only a body that sweeps ahead of its step gets contacts ahead of time, and none does: the others would each have
+// their move worked out here for nothing, before it is worked out again and taken.
+void Simulation::World::createPredictiveContacts(btScalar seconds)
+{
+    releasePredictiveContacts();
+    const bool sweeps = getDispatchInfo().m_useContinuous;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        if (sweeps && m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0)
+            createPredictiveContactsInternal(&m_nonStaticRigidBodies[i], 1, seconds);
+        else
+            m_nonStaticRigidBodies[i]->setHitFraction(1);
+    }
+}
+
 namespace {
 
 struct SpareProxy {

@@ -45,6 +45,8 @@ class Simulation : public Subsystem<Simulation> {
     public:
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
         void solveConstraints(btContactSolverInfo& solverInfo) override;
+        void predictUnconstraintMotion(btScalar seconds) override;
+        void createPredictiveContacts(btScalar seconds) override;
     };
 
     /// Bullet makes its pools of contacts and of pair handlers whole at the start, and writes into each of their
