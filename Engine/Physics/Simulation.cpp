@@ -46,7 +46,7 @@ bool IsInWorld(const Vec3& velocity, const Vec3& spin, const Pose& pose)
            IsFinite(pose.position) && glm::all(glm::lessThan(glm::abs(pose.position), Vec3{WorldReach}));
 }
 
-Vec3 LimitSpeed(const Vec3& velocity)
+inline Vec3 LimitSpeed(const Vec3& velocity)
 {
     // Nearly every body is well under the limit, and is let go without a root.
     const float squared = glm::dot(velocity, velocity);
@@ -186,15 +186,10 @@ ColliderProxy::~ColliderProxy()
         Simulation::Get().areDynamicsListed = false;
 }
 
-void ColliderProxy::CatchUp()
+void ColliderProxy::TakeOver()
 {
-    RigidBody* body = collider.GetBody();
-    // Nearly every body is just as the last step or showing left it: neither switched, nor moved by hand, nor moved to
-    // another layer or scale. That takes a look at a few numbers kept together, before the longer way below.
-    if (isDynamic && body && _jumps == body->_jumps && !_isShownKnown && _object.IsStillPlaced(_placing) &&
-        _layer == collider.GetLayer() && !collider.IsResizable() && _object.GetScale() == _scale)
-        return;
     Settle();
+    RigidBody* body = collider.GetBody();
     const bool isTrigger = collider.IsTrigger();
     const bool wantsDynamic = body && !body->IsKinematic() && !isTrigger;
     const bool wasSwitched = !isTrigger && _jumps != (body ? body->_jumps : 0);
@@ -245,7 +240,9 @@ void ColliderProxy::BeginStep(float seconds)
     if (!object.isActive())
         return;
 
-    Vec3 velocity = body._velocity - Up * (body.useGravity ? Gravity * seconds : 0);
+    // Gravity is along y alone: the other two are left as they are, just as taking away nothing would leave them.
+    Vec3 velocity = body._velocity;
+    velocity.y -= body.useGravity ? Gravity * seconds : 0;
     velocity.z = body.freedom == Freedom::Loose ? PullToPlane(_current.position.z, velocity.z, seconds) : 0;
     object.setLinearVelocity(ToBullet(LimitSpeed(velocity / (1 + body.drag * seconds))));
     object.setAngularVelocity(ToBullet(body._spin / (1 + body.angularDrag * seconds)));

@@ -83,7 +83,13 @@ struct ColliderProxy final : Transform::Placer {
     static void operator delete(void* memory) noexcept;
 
     /// Takes over whatever game code has changed.
-    void CatchUp();
+    void CatchUp()
+    {
+        // Nearly every body is just as the last step or showing left it: neither switched, nor moved by hand, nor
+        // moved to another layer or scale. That takes a look at a few numbers kept together, here in the walk.
+        if (!isDynamic || !IsAsLeft())
+            TakeOver();
+    }
     /// For a dynamic one: what comes before and after Bullet's step.
     void BeginStep(float seconds);
     void EndStep();
@@ -132,6 +138,13 @@ public:
     std::unique_ptr<btConvexShape> shape;
 
 private:
+    bool IsAsLeft() const
+    {
+        const RigidBody* body = collider.GetBody();
+        return body && _jumps == body->_jumps && !_isShownKnown && _object.IsStillPlaced(_placing) &&
+               _layer == collider.GetLayer() && !collider.IsResizable() && _object.GetScale() == _scale;
+    }
+    void TakeOver();
     void Rebuild();
     void Configure(const RigidBody& body);
     void Leave();
