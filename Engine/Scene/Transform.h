@@ -22,9 +22,9 @@ public:
         ~Placer() = default;
     };
 
-    /// While one lives, transforms are placed in turn, parents before children, each of those that wait for their
-    /// placers among them: what waits below one that is placed is placed again later in the walk, before anything
-    /// reads it, and so need not be settled first.
+    /// Held while a walk places transforms in turn, parents before children, each one that waits for its placer among
+    /// them. What a change in the walk leaves waiting below it is placed again later in the walk, before anything reads
+    /// it, and so is not settled first.
     class Walk {
     public:
         Walk() { ++Walks; }
