@@ -55,13 +55,14 @@ private:
     void OnDisable() override;
     void CheckLayer() const;
 
+    // What physics reads of it before and after every step comes first.
     bool trigger = false;
-    std::string layer;
-    Vec3 center{0};
+    bool _isResizable = false;
     std::optional<int> _ownLayer;
     Ref<RigidBody> _body;
     std::unique_ptr<ColliderProxy> _proxy;
-    bool _isResizable = false;
+    Vec3 center{0};
+    std::string layer;
 };
 
 /// A box between two corners in the plane of play.

@@ -83,7 +83,12 @@ void Physics::Update()
         Step(clock.GetPhysicsStep());
 
     CatchUpAll();
-    ForEachDynamic([this](ColliderProxy& proxy) { proxy.Show(_stepsDue); });
+    {
+        const Transform::Walk walk;
+        ForEachDynamic([this](ColliderProxy& proxy) { proxy.Show(_stepsDue); });
+    }
+    // Each body that was left to be placed when asked has been placed again by now.
+    Transform::SettleAll();
 }
 
 void Physics::Step(float seconds)
@@ -95,10 +100,13 @@ void Physics::Step(float seconds)
     ForEachDynamic([=](ColliderProxy& proxy) { proxy.BeginStep(seconds); });
     _simulation->world.stepSimulation(seconds, 0);
     ++_steps;
-    ForEachDynamic([](ColliderProxy& proxy) {
-        proxy.EndStep();
-        proxy.Show(1);
-    });
+    {
+        const Transform::Walk walk;
+        ForEachDynamic([](ColliderProxy& proxy) {
+            proxy.EndStep();
+            proxy.Show(1);
+        });
+    }
 
     // Triggers ride on the objects that have just moved.
     for (const Collider* collider : Collider::All()) {

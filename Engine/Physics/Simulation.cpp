@@ -46,7 +46,7 @@ bool IsInWorld(const Vec3& velocity, const Vec3& spin, const Pose& pose)
            IsFinite(pose.position) && glm::all(glm::lessThan(glm::abs(pose.position), Vec3{WorldReach}));
 }
 
-Vec3 LimitSpeed(const Vec3& velocity)
+inline Vec3 LimitSpeed(const Vec3& velocity)
 {
     // Nearly every body is well under the limit, and is let go without a root.
     const float squared = glm::dot(velocity, velocity);
@@ -124,6 +124,34 @@ void Simulation::World::solveConstraints(btContactSolverInfo& solverInfo)
     btDiscreteDynamicsWorld::solveConstraints(solverInfo);
 }
 
+// Drag is ours, and Bullet's damping is left at nothing, as is its extra damping of slow bodies: damping would take
+// two powers for each body each step, only to multiply its speeds by one.
+void Simulation::World::predictUnconstraintMotion(btScalar seconds)
+{
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject())
+            continue;
+        if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0)
+            body.applyDamping(seconds);
+        body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
+}
+
+// Only a body that sweeps ahead of its step gets contacts ahead of time, and none does: the others would each have
+// their move worked out here for nothing, before it is worked out again and taken.
+void Simulation::World::createPredictiveContacts(btScalar seconds)
+{
+    releasePredictiveContacts();
+    const bool sweeps = getDispatchInfo().m_useContinuous;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        if (sweeps && m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0)
+            createPredictiveContactsInternal(&m_nonStaticRigidBodies[i], 1, seconds);
+        else
+            m_nonStaticRigidBodies[i]->setHitFraction(1);
+    }
+}
+
 namespace {
 
 struct SpareProxy {
@@ -144,20 +172,23 @@ void ColliderProxy::operator delete(void* memory) noexcept
     spareProxies = ::new (memory) SpareProxy{spareProxies};
 }
 
-ColliderProxy::ColliderProxy(Collider& owner) : collider(owner), id(++Simulation::Get().lastProxyId)
+ColliderProxy::ColliderProxy(Collider& owner)
+    : collider(owner), id(++Simulation::Get().lastProxyId), _object(owner.GetObject())
 {
     object.setUserPointer(this);
 }
 
 ColliderProxy::~ColliderProxy()
 {
+    Settle();
     Leave();
     if (isDynamic)
         Simulation::Get().areDynamicsListed = false;
 }
 
-void ColliderProxy::CatchUp()
+void ColliderProxy::TakeOver()
 {
+    Settle();
     RigidBody* body = collider.GetBody();
     const bool isTrigger = collider.IsTrigger();
     const bool wantsDynamic = body && !body->IsKinematic() && !isTrigger;
@@ -170,16 +201,16 @@ void ColliderProxy::CatchUp()
         if (const Pose middle = FindMiddle();
             middle.position != _current.position || middle.rotation != _current.rotation)
             Place(middle);
-    } else if (!_isShownKnown && collider.GetObject().IsStillPlaced(_placing)) {
+    } else if (!_isShownKnown && _object.IsStillPlaced(_placing)) {
         // Just as the last step or frame left it.
-    } else if (const Pose& local = collider.GetObject().GetLocalPose(); local.position != GetShown().position) {
+    } else if (const Pose& local = _object.GetLocalPose(); local.position != GetShown().position) {
         ++body->_jumps;
         Rebuild();
     } else if (local.rotation != GetShown().rotation) {
         _shown.rotation = local.rotation;
         // The bounds stay where the last step left them until the next.
         GetBounds();
-        _previous.rotation = _current.rotation = collider.GetObject().GetRotation();
+        _previous.rotation = _current.rotation = _object.GetRotation();
         object.setCenterOfMassTransform(ToBullet(_current));
     }
 }
@@ -187,11 +218,17 @@ void ColliderProxy::CatchUp()
 bool ColliderProxy::IsResized()
 {
     // Most colliders keep their own size for good, and then only a change of their object's scale can resize them.
-    const Vec3 scale = collider.GetObject().GetScale();
+    const Vec3 scale = _object.GetScale();
     if (!collider.IsResizable() && scale == _scale)
         return false;
-    _scale = scale;
+    Measure(scale);
     return _solid != collider.GetSolid();
+}
+
+void ColliderProxy::Measure(const Vec3& scale)
+{
+    _scale = scale;
+    _offset = scale * collider.GetCenter();
 }
 
 void ColliderProxy::BeginStep(float seconds)
@@ -203,7 +240,9 @@ void ColliderProxy::BeginStep(float seconds)
     if (!object.isActive())
         return;
 
-    Vec3 velocity = body._velocity - Up * (body.useGravity ? Gravity * seconds : 0);
+    // Gravity is along y alone: the other two are left as they are, just as taking away nothing would leave them.
+    Vec3 velocity = body._velocity;
+    velocity.y -= body.useGravity ? Gravity * seconds : 0;
     velocity.z = body.freedom == Freedom::Loose ? PullToPlane(_current.position.z, velocity.z, seconds) : 0;
     object.setLinearVelocity(ToBullet(LimitSpeed(velocity / (1 + body.drag * seconds))));
     object.setAngularVelocity(ToBullet(body._spin / (1 + body.angularDrag * seconds)));
@@ -263,25 +302,38 @@ bool IsSame(const Pose& one, const Pose& other)
 
 void ColliderProxy::Show(float share)
 {
+    // Just after a step the body is where the step left it, with nothing to blend.
+    const bool isStepEnd = share >= 1;
+    // An awake body that turns is put there only once something asks where it or what hangs below it is: the showing
+    // between steps places it again in the same frame, and mostly nothing looks in between. The hero hears the floor
+    // after every step, and any notice may read a pose.
+    if (isStepEnd && _turns && object.isActive()) {
+        _placing = _object.PlaceLater(*this);
+        _shown.scale = _object.GetLocalScale();
+        _isShownKnown = false;
+        _isPlacedLater = true;
+        return;
+    }
+
     // The parent's pose is worked out along the whole chain above it, and a bone of a ragdoll hangs deep: one look
     // at it serves for the rotation and the position both.
-    Object& shown = collider.GetObject();
+    Object& shown = _object;
     const Object* parent = shown.GetParent();
     const Pose& above = parent ? parent->GetPose() : Unparented;
     // A body at rest, shown where it lies under a parent that has not moved, would be shown just so again. Settled
     // ragdolls lie about in their dozens, and a pose set anew is worked out anew for every bone below it.
-    if (!object.isActive() && IsSame(_previous, _current) && IsSame(above, _shownUnder) && IsUntouched())
+    if (!_isPlacedLater && !object.isActive() && IsSame(_previous, _current) && IsSame(above, _shownUnder) &&
+        IsUntouched())
         return;
+    _isPlacedLater = false;
     _shownUnder = above;
-    const bool turns = _body->freedom != Freedom::Upright;
-    // Just after a step the body is where the step left it, with nothing to blend.
-    const bool isStepEnd = share >= 1;
-    const Quat rotation = !turns      ? above.rotation * shown.GetLocalRotation()
+    const Quat rotation = !_turns     ? above.rotation * shown.GetLocalRotation()
                           : isStepEnd ? _current.rotation
                                       : Blend(_previous.rotation, _current.rotation, share);
     const Vec3 middle = isStepEnd ? _current.position : glm::mix(_previous.position, _current.position, share);
-    const Vec3 position = middle - rotation * (shown.GetScale() * collider.GetCenter());
-    if (turns) {
+    // The object's scale is the one that the walk before this one found: nothing changes it in between.
+    const Vec3 position = middle - rotation * _offset;
+    if (_turns) {
         // Its local pose is worked out only if something asks for it before the next showing.
         _placing = shown.SetPlace(position, rotation);
         _shownPlace = {position, rotation};
@@ -294,8 +346,24 @@ void ColliderProxy::Show(float share)
     }
 }
 
+Pose ColliderProxy::FindPlace(const Pose& above)
+{
+    // As the showing just after the step would have put it.
+    _isPlacedLater = false;
+    _shownUnder = above;
+    _shownPlace = {_current.position - _current.rotation * _offset, _current.rotation};
+    return _shownPlace;
+}
+
+void ColliderProxy::Settle() const
+{
+    if (_isPlacedLater)
+        _object.GetPose();
+}
+
 const Pose& ColliderProxy::GetShown()
 {
+    Settle();
     if (!_isShownKnown) {
         const Pose local = Transform::FindLocalPlace(_shownUnder, _shownPlace.position, _shownPlace.rotation);
         _shown = {local.position, local.rotation, _shown.scale};
@@ -306,10 +374,9 @@ const Pose& ColliderProxy::GetShown()
 
 bool ColliderProxy::IsUntouched()
 {
-    const Object& shown = collider.GetObject();
-    if (!_isShownKnown && shown.IsStillPlaced(_placing))
+    if (!_isShownKnown && _object.IsStillPlaced(_placing))
         return true;
-    return IsSame(shown.GetLocalPose(), GetShown());
+    return IsSame(_object.GetLocalPose(), GetShown());
 }
 
 bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform& otherPlace) const
@@ -327,16 +394,18 @@ bool ColliderProxy::Overlaps(const btConvexShape& otherShape, const btTransform&
 
 void ColliderProxy::Rebuild()
 {
+    Settle();
     Leave();
     _solid = collider.GetSolid();
-    _scale = collider.GetObject().GetScale();
+    Measure(_object.GetScale());
     _layer = collider.GetLayer();
     _jumps = CountJumps();
-    _shown = collider.GetObject().GetLocalPose();
+    _shown = _object.GetLocalPose();
     _isShownKnown = true;
     shape = MakeShape(_solid);
     object.setCollisionShape(shape.get());
     _body = isDynamic ? collider.GetBody() : nullptr;
+    _turns = _body && _body->freedom != Freedom::Upright;
     if (_body) {
         Configure(*_body);
     } else {
@@ -415,7 +484,7 @@ const Bounds& ColliderProxy::GetBounds() const
 
 Pose ColliderProxy::FindMiddle() const
 {
-    const Pose& pose = collider.GetObject().GetPose();
+    const Pose& pose = _object.GetPose();
     return {pose.ToWorld(collider.GetCenter()), pose.rotation};
 }
 

@@ -7,6 +7,10 @@ namespace Engine {
 
 Transform::~Transform()
 {
+    BeforeChange();
+    Drop();
+    if (!Pending.empty())
+        std::erase(Pending, this);
     SetParentTransform(nullptr);
     for (Transform* child : _children)
         child->_parent = nullptr;
@@ -14,6 +18,7 @@ Transform::~Transform()
 
 void Transform::SetLocalPose(const Pose& pose)
 {
+    BeforeChange();
     ForgetPlace();
     ++_edits;
     const bool isResized = pose.scale != _local.scale;
@@ -23,6 +28,7 @@ void Transform::SetLocalPose(const Pose& pose)
 
 void Transform::SetLocalPlace(const Vec3& position, const Quat& rotation)
 {
+    BeforeChange();
     ForgetPlace();
     ++_edits;
     _local.position = position;
@@ -32,6 +38,10 @@ void Transform::SetLocalPlace(const Vec3& position, const Quat& rotation)
 
 const Pose& Transform::WorkOutPose() const
 {
+    if (_placer) {
+        Settle();
+        return _world;
+    }
     if (_isLocalStale)
         WorkOutLocal();
     _world = _parent ? _parent->GetPose().ToWorld(_local) : _local;
@@ -69,6 +79,8 @@ void Transform::SetRotation(const Quat& rotation)
 
 std::uint32_t Transform::SetPlace(const Vec3& position, const Quat& rotation)
 {
+    BeforeChange();
+    Drop();
     MarkStale(false);
     _placed = {position, rotation};
     _under = _parent ? _parent->GetPose() : Pose{};
@@ -81,6 +93,51 @@ std::uint32_t Transform::SetPlace(const Vec3& position, const Quat& rotation)
     return ++_placings;
 }
 
+std::uint32_t Transform::PlaceLater(Placer& placer)
+{
+    BeforeChange();
+    MarkStale(false);
+    if (!_placer) {
+        Pending.push_back(this);
+        ++Waiting;
+    }
+    _placer = &placer;
+    _isLocalStale = true;
+    _isPlaced = true;
+    ++_edits;
+    return ++_placings;
+}
+
+void Transform::SettleAll()
+{
+    // By index: each one reads the pose above it, which may settle that first.
+    for (std::size_t i = 0; Waiting > 0 && i < Pending.size(); ++i) {
+        if (Pending[i]->_placer)
+            Pending[i]->Settle();
+    }
+}
+
+void Transform::Settle() const
+{
+    // Just as `SetPlace` would have left it, since nothing above it has moved in the meantime.
+    Placer& placer = *_placer;
+    Drop();
+    _under = _parent ? _parent->GetPose() : Pose{};
+    const Pose place = placer.FindPlace(_under);
+    _placed = {place.position, place.rotation};
+    _world = {place.position, place.rotation, GetScale()};
+    _stale = false;
+}
+
+void Transform::Drop() const
+{
+    if (!_placer)
+        return;
+    _placer = nullptr;
+    if (--Waiting == 0)
+        Pending.clear();
+}
+
 Pose Transform::FindLocalPlace(const Pose& above, const Vec3& position, const Quat& rotation)
 {
     return {above.ToLocal(position), glm::normalize(glm::conjugate(above.rotation) * rotation)};
@@ -88,6 +145,8 @@ Pose Transform::FindLocalPlace(const Pose& above, const Vec3& position, const Qu
 
 void Transform::WorkOutLocal() const
 {
+    if (_placer)
+        Settle();
     // From the parent's pose when it was placed, which it may have left since: the local pose is what stays.
     const Pose local = FindLocalPlace(_under, _placed.position, _placed.rotation);
     _local.position = local.position;
@@ -108,6 +167,7 @@ void Transform::Rotate(const Vec3& localAxis, float degrees)
 
 void Transform::SetParentTransform(Transform* parent)
 {
+    BeforeChange();
     // The local pose is what it keeps from under the parent it leaves.
     GetLocalPose();
     if (_parent)

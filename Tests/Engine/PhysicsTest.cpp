@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 using namespace Engine;
 using ::testing::ElementsAre;
@@ -50,6 +51,22 @@ private:
         changes.push_back(what + " " + other.GetObject().GetName());
     }
     static std::string Name(const Collider* other) { return other ? other->GetObject().GetName() : "nothing"; }
+};
+
+/// Notes where the other body is, read as their first touch is told, and where a ray from above meets it then.
+class Looks final : public Component {
+public:
+    std::optional<Vec3> seen;
+    std::optional<RaycastHit> top;
+
+private:
+    void OnCollisionEnter(const Collision& collision) override
+    {
+        if (seen)
+            return;
+        seen = collision.other.GetObject().GetPosition();
+        top = Engine::Physics::Raycast(*seen + Vec3{0, 2, 0}, {0, -1, 0}, MaskOf(collision.other.GetLayer()));
+    }
 };
 
 class Physics : public EngineTest {
@@ -211,6 +228,19 @@ TEST_F(Physics, AContactPointLiesOnTheOtherCollidersSurface)
         EXPECT_NEAR(glm::distance(point.position, ball.GetPosition()), 0.25f, 1e-3f);
         EXPECT_NEAR(point.normal.y, -1, 1e-3f);
     }
+}
+
+TEST_F(Physics, ANoticeFindsABodyWhereTheStepLeftIt)
+{
+    // Bodies are put where a step left them only once something asks, and physics answers from where the step left
+    // them. Read as it lands, a pose left where the frame before showed it would be a few centimetres high.
+    Object& floor = Put("Floor", "Floor", {0, 0, 0});
+    floor.AddComponent<Looks>();
+    Put("Ball", "Ball", {0.3f, 1, 0});
+    CountFramesUntil([&] { return floor.GetComponent<Looks>()->seen.has_value(); }, 120);
+    const Looks& looks = *floor.GetComponent<Looks>();
+    ASSERT_TRUE(looks.seen && looks.top);
+    EXPECT_NEAR(looks.top->point.y - looks.seen->y, 0.25f, 1e-4f);
 }
 
 TEST_F(Physics, EachLandingIsNoticedThoughTheBodyRestedAndWasLiftedBetween)

@@ -146,4 +146,107 @@ TEST(Transforms, APlacedOneMovedToAnotherParentKeepsWhereTheFirstOneTookItSince)
     ExpectNear(bone.GetLocalPosition(), {8, 4, 0});
 }
 
+/// Gives the place that it was made with, and counts the times that it was asked.
+class FixedPlacer final : public Transform::Placer {
+public:
+    explicit FixedPlacer(const Pose& place) : _place(place) {}
+    Pose FindPlace(const Pose& /*above*/) override
+    {
+        ++asked;
+        return _place;
+    }
+
+    int asked = 0;
+
+private:
+    Pose _place;
+};
+
+/// A turned and scaled parent, a bone under it with a tip of its own, and another top beside them.
+struct Tree {
+    Tree()
+    {
+        top.SetLocalPose({{2, 1, 0}, FromEuler({0, 0, 90}), Vec3{2}});
+        elsewhere.SetLocalPosition({-5, 0, 0});
+        bone.SetLocalScale(Vec3{0.5f});
+        tip.SetLocalPosition({1, 0, 0});
+        tip.GetPose();
+    }
+
+    Object top;
+    Object elsewhere;
+    Object& bone = top.AddChild(std::make_unique<Object>());
+    Object& tip = bone.AddChild(std::make_unique<Object>());
+};
+
+void ExpectSame(const Pose& actual, const Pose& expected)
+{
+    EXPECT_EQ(actual.position, expected.position);
+    EXPECT_EQ(actual.rotation, expected.rotation);
+    EXPECT_EQ(actual.scale, expected.scale);
+}
+
+TEST(Transforms, APlaceLeftToItsPlacerIsTheOneGivenAtOnceWhateverIsAskedOrChangedFirst)
+{
+    const Pose place{{5, 5, 0}, FromEuler({0, 0, 30})};
+    const std::vector<std::pair<const char*, std::function<void(Tree&)>>> firsts{
+        {"its pose in the world", [](Tree& tree) { tree.bone.GetPose(); }},
+        {"its local pose", [](Tree& tree) { tree.bone.GetLocalPose(); }},
+        {"the pose below it", [](Tree& tree) { tree.tip.GetPose(); }},
+        {"a move of its parent",
+         [](Tree& tree) {
+             tree.top.SetLocalPosition({0, 0, 0});
+         }},
+        {"a scale of its own", [](Tree& tree) { tree.bone.SetLocalScale(Vec3{1}); }},
+        {"another parent", [](Tree& tree) { tree.bone.SetParent(tree.elsewhere); }},
+        {"a move elsewhere",
+         [](Tree& tree) {
+             tree.elsewhere.SetLocalPosition({0, 7, 0});
+         }},
+    };
+    for (const auto& [first, change] : firsts) {
+        SCOPED_TRACE(first);
+        FixedPlacer placer(place);
+        Tree now;
+        Tree later;
+        const std::uint32_t mark = now.bone.SetPlace(place.position, place.rotation);
+        EXPECT_EQ(later.bone.PlaceLater(placer), mark);
+        change(now);
+        change(later);
+        // Then the rest, in an order that would catch a pose worked out from one that was out of date.
+        later.top.SetLocalRotation(FromEuler({0, 0, 45}));
+        now.top.SetLocalRotation(FromEuler({0, 0, 45}));
+        ExpectSame(later.tip.GetPose(), now.tip.GetPose());
+        ExpectSame(later.bone.GetLocalPose(), now.bone.GetLocalPose());
+        ExpectSame(later.bone.GetPose(), now.bone.GetPose());
+        EXPECT_EQ(later.bone.IsStillPlaced(mark), now.bone.IsStillPlaced(mark));
+        EXPECT_EQ(later.bone.CountEdits(), now.bone.CountEdits());
+        EXPECT_EQ(placer.asked, 1);
+    }
+}
+
+TEST(Transforms, APlaceLeftToItsPlacerAndGivenAgainInAWalkIsNeverWorkedOut)
+{
+    // As after a step and then between two: each bone is placed again, parents first, before anything looks.
+    FixedPlacer above({{1, 2, 0}, FromEuler({0, 0, 10})});
+    FixedPlacer below({{5, 5, 0}, FromEuler({0, 0, 30})});
+    Tree now;
+    Tree later;
+    {
+        const Transform::Walk walk;
+        later.bone.PlaceLater(above);
+        later.tip.PlaceLater(below);
+    }
+    const auto placeAgain = [](Tree& tree) {
+        const Transform::Walk walk;
+        tree.bone.SetPlace({3, 3, 0}, FromEuler({0, 0, 20}));
+        tree.tip.SetPlace({4, 6, 0}, FromEuler({0, 0, 40}));
+    };
+    placeAgain(now);
+    placeAgain(later);
+    ExpectSame(later.tip.GetPose(), now.tip.GetPose());
+    ExpectSame(later.tip.GetLocalPose(), now.tip.GetLocalPose());
+    EXPECT_EQ(above.asked + below.asked, 0);
+}
+
 } // namespace

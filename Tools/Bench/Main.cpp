@@ -35,6 +35,7 @@
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_DUMP_STATS
+#define CALLGRIND_TOGGLE_COLLECT
 #endif
 #include <fmt/format.h>
 
@@ -155,11 +156,14 @@ void GameFrames(benchmark::State& state)
     const std::unique_ptr<Testing::Arena> arena = KillCrowd(dead);
     const StepCounter counter;
     const int awakeAtStart = Physics::Get().Count().awake;
+    // Under callgrind started with --collect-atstart=no, only the timed frames and steps are counted.
+    CALLGRIND_TOGGLE_COLLECT;
     for ([[maybe_unused]] auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         arena->GetGame().RunFrames(1);
         state.SetIterationTime(Seconds(begin));
     }
+    CALLGRIND_TOGGLE_COLLECT;
     state.counters["steps"] = counter.steps;
     state.counters["usInBullet"] = counter.seconds * 1e6 / counter.steps;
     state.counters["timeScale"] = Clock::Get().GetTimeScale();
@@ -182,12 +186,14 @@ void BulletSteps(benchmark::State& state)
         lengths = counter.lengths;
     }
     std::size_t next = 0;
+    CALLGRIND_TOGGLE_COLLECT;
     for ([[maybe_unused]] auto _ : state) {
         const float step = lengths[std::min(next++, lengths.size() - 1)];
         const auto begin = std::chrono::steady_clock::now();
         bare.Step(step);
         state.SetIterationTime(Seconds(begin));
     }
+    CALLGRIND_TOGGLE_COLLECT;
     state.counters["awake"] = awakeAtStart;
     CountBodies(state, bare.Count());
 }
