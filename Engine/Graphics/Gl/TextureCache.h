@@ -68,12 +68,22 @@ public:
     bool IsAnyPending() const { return std::ranges::any_of(_entries, IsPending); }
 
 private:
+    /// A picture's pixels, and what is found of them where they are drawn: looking over a large picture's every
+    /// pixel takes milliseconds, which the thread that drew it can spend, rather than the frame that sends it.
+    struct Drawing {
+        Bitmap bitmap{};
+        std::vector<Rect> cover;
+        std::vector<Rect> solid;
+        bool opaque = false;
+    };
+    static Drawing Measure(Bitmap bitmap);
+
     struct Entry {
         Paint paint;
         Ref<const Referable> identity;
         Texture texture;
         std::function<Bitmap()> waiting; ///< A large one's drawing while it waits for its turn.
-        std::future<Bitmap> drawing;     ///< While it is drawn elsewhere.
+        std::future<Drawing> drawing;    ///< While it is drawn elsewhere.
         /// Set by whoever takes the drawing on: the other thread, a frame that cannot wait, or the sweep that lets
         /// it go.
         std::shared_ptr<std::atomic<bool>> begun;
@@ -95,14 +105,14 @@ private:
     public:
         Drawer();
         /// What another has begun by the time its turn comes is not drawn here.
-        std::future<Bitmap> Draw(std::function<Bitmap()> rasteriser, std::shared_ptr<std::atomic<bool>> begun);
+        std::future<Drawing> Draw(std::function<Bitmap()> rasteriser, std::shared_ptr<std::atomic<bool>> begun);
 
     private:
         void Run(const std::stop_token& stop);
 
         std::mutex _mutex;
         std::condition_variable_any _woken;
-        std::deque<std::packaged_task<Bitmap()>> _queue;
+        std::deque<std::packaged_task<Drawing()>> _queue;
         std::jthread _thread; ///< Last, so that it stops before what it uses goes.
     };
 
@@ -118,9 +128,9 @@ private:
     /// The largest one waiting, once no other large one is under way.
     void BeginNextLarge();
     /// Binds it.
-    void Upload(Entry& entry, Bitmap bitmap);
+    void Upload(Entry& entry, Drawing drawing);
     /// Makes room for the bitmap in the texture, to be sent in bands. Binds it.
-    void BeginSending(Entry& entry, Bitmap bitmap);
+    void BeginSending(Entry& entry, Drawing drawing);
     /// At most `rows` more of it, and it is whole once the last are in. Binds it, and gives the rows sent.
     int Send(Entry& entry, int rows);
     void Use(Entry& entry);
