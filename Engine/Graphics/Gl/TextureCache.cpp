@@ -244,6 +244,9 @@ void TextureCache::Sweep()
 {
     ++_frame;
     _sentInFrame = 0;
+    constexpr std::uint64_t SpareFrames = 120;
+    if (_frame - _spareSince > SpareFrames)
+        _spare.reset();
     // A drawing for a source that is gone, or that the last frame did not ask for, is let go unseen.
     _entries.remove_if([this](const Entry& entry) {
         if (!entry.identity.IsExpired() && !(IsPending(entry) && _frame - entry.lastUsed > 1))
@@ -278,6 +281,7 @@ void TextureCache::BeginNextLarge()
 
 void TextureCache::Clear()
 {
+    _spare.reset();
     _entries.clear();
     _bytes = 0;
 }
@@ -293,8 +297,10 @@ void TextureCache::KeepToBudget()
     };
     // A large one out of sight goes even within the budget: it is a map's backdrop, and the next map's comes just
     // as it goes, drawn on another thread, to lie beside it for a moment.
-    _entries.remove_if([&](const Entry& entry) {
+    _entries.remove_if([&](Entry& entry) {
         const bool goes = entry.bytes >= Large && isStale(entry);
+        if (goes)
+            KeepSpare(entry);
         _bytes -= goes ? entry.bytes : 0;
         return goes;
     });
@@ -309,6 +315,17 @@ void TextureCache::KeepToBudget()
         _bytes -= largest->bytes;
         _entries.erase(largest);
     }
+}
+
+void TextureCache::KeepSpare(Entry& entry)
+{
+    if (_spare && _spareBytes >= entry.bytes)
+        return;
+    _spare.emplace();
+    swap(*_spare, entry.texture);
+    _spareSize = entry.size;
+    _spareBytes = entry.bytes;
+    _spareSince = _frame;
 }
 
 TextureCache::Drawer::Drawer() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}
@@ -401,10 +418,16 @@ void TextureCache::BeginSending(Entry& entry, Drawing drawing)
     entry.cover = std::move(drawing.cover);
     entry.solid = std::move(drawing.solid);
     entry.opaque = drawing.opaque;
+    entry.size = bitmap.GetSize();
     _bytes += entry.bytes;
+    const bool roomKept = _spare && _spareSize == entry.size;
+    if (roomKept)
+        swap(entry.texture, *_spare);
+    if (roomKept || entry.bytes >= Large)
+        _spare.reset();
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.GetSize().x, bitmap.GetSize().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    if (!roomKept)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.size.x, entry.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, entry.paint.repeats.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, entry.paint.repeats.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -94,6 +94,7 @@ private:
         std::vector<Rect> solid;
         bool opaque = false;
         std::size_t bytes = 0;
+        PixelSize size{0};          ///< Of its texture.
         std::size_t expected = 0;   ///< Bytes, before it is drawn.
         std::uint64_t lastUsed = 0; ///< The frame.
     };
@@ -135,11 +136,21 @@ private:
     int Send(Entry& entry, int rows);
     void Use(Entry& entry);
     void KeepToBudget();
+    /// Keeps the texture of a large one that goes, should it be the largest so far, for the next picture as large.
+    void KeepSpare(Entry& entry);
 
     std::list<Entry> _entries;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     std::size_t _sentInFrame = 0; ///< Bytes of the pictures sent in bands.
+    /// Making room for a large texture takes milliseconds in software, as long as sending the whole picture. The
+    /// next map's backdrop layers are as large as the last map's, which go just before they come: the largest keeps
+    /// its room for them. It is let go when any other large one needs room, so that it is never held beside more than
+    /// a new picture's own pixels, and after a while unused.
+    std::optional<Texture> _spare;
+    PixelSize _spareSize{0};
+    std::size_t _spareBytes = 0;
+    std::uint64_t _spareSince = 0; ///< The frame.
     Drawer _drawer;
 };
 
