@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
 using namespace Engine;
 using Engine::Gl::TextureCache;
@@ -197,6 +198,41 @@ TEST_F(PicturesDrawnElsewhere, OutlivedByTheirDrawingLeaveNothingBehind)
     EXPECT_NE(WaitFor({next.get(), 8}), 0u);
     for (int frame = 0; frame < 100; ++frame)
         _textures.Sweep();
+}
+
+TEST_F(PicturesDrawnElsewhere, ComingAfterALargeOneOfTheSameSizeShowTheirOwnPixels)
+{
+    // Each about 1.3 MB, as the next map's backdrop layer is as large as the last map's, whose room it may take.
+    constexpr float Density = 9;
+    const auto makeFilled = [&](const char* colour) {
+        return MakePicture(fmt::format("<rect width=\"64\" height=\"64\" fill=\"{}\"/>", colour));
+    };
+    const auto readMiddle = [](GLuint texture, PixelSize size) {
+        const Gl::TextureTarget target;
+        target.Bind(texture, size);
+        glm::u8vec4 pixel{0};
+        glReadPixels(size.x / 2, size.y / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    const std::unique_ptr<Picture> left = makeFilled("#ff0000");
+    ASSERT_GE(left->CountBytes(Density), TextureCache::Large);
+    _textures.Get({left.get(), Density});
+    _textures.Sweep();
+    _textures.Sweep();
+    ASSERT_EQ(_textures.GetBytes(), 0u) << "out of sight, it stayed";
+
+    for (const auto& [colour, density, wanted] : {std::tuple{"#0000ff", Density, glm::u8vec4{0, 0, 255, 255}},
+                                                  {"#00ff00", Density, glm::u8vec4{0, 255, 0, 255}},
+                                                  {"#ffffff", Density + 1, glm::u8vec4{255}}}) {
+        SCOPED_TRACE(colour);
+        const std::unique_ptr<Picture> next = makeFilled(colour);
+        const GLuint texture = WaitFor({next.get(), density});
+        ASSERT_NE(texture, 0u);
+        EXPECT_EQ(readMiddle(texture, PixelSize{glm::round(Vec2{64 * density})}), wanted);
+        Gl::TextureTarget::BindWindow({16, 16});
+        _textures.Sweep();
+        _textures.Sweep();
+    }
 }
 
 TEST_F(PicturesDrawnElsewhere, NoLongerAskedForAreLetGo)

@@ -4,8 +4,9 @@
 //   blinkblade-bench moments     the slow frames of play alone: the first kill, a retry and the shop, for a profile
 //   blinkblade-bench shop [DIR]  each frame of the first opening of the shop: its cost on each thread, and its picture
 //   blinkblade-bench moves       from each level to the next as a player goes: the slowest frames that show
-//                                [--from N] [--to N] [--hashes FILE] [--shots FOLDER], to walk only some of the moves,
-//                                and to tell each frame's pixels (one line each: level, frame, hash) or see them
+//                                [--from N] [--to N] [--hashes FILE] [--shots FOLDER] [--threads on], to walk only some
+//                                of the moves, to tell each frame's pixels (one line each: level, frame, hash) or see
+//                                them, and to list each frame's time on each thread
 //   blinkblade-bench levels      500 level loads: memory along the way, and the slowest frame of a bare load
 //
 // Each figure is printed as a row, "measure | figure | target | pass | how", after the benchmarks' own output.
@@ -564,6 +565,8 @@ struct MoveOptions {
     int to = LevelCount; ///< The level last moved to.
     std::string hashes;  ///< A file for a line on each frame drawn.
     std::string shots;   ///< A folder for a picture of each frame that showed something new.
+    /// A line on each frame drawn with each thread's time, and under callgrind a file of its own.
+    bool threads = false;
 };
 
 MoveOptions ReadMoveOptions(int argc, char** argv)
@@ -579,6 +582,8 @@ MoveOptions ReadMoveOptions(int argc, char** argv)
             read.hashes = argv[i + 1];
         else if (argument == "--shots")
             read.shots = argv[i + 1];
+        else if (argument == "--threads")
+            read.threads = std::string_view(argv[i + 1]) == "on";
         else
             throw std::runtime_error(fmt::format("unknown option {}", argument));
     }
@@ -613,6 +618,7 @@ int RunMoves(const MoveOptions& asked)
     Screen screen;
     FrameTimer frames(game, &screen);
     FrameTimer undrawn(game, nullptr);
+    ThreadTimes times;
     std::ofstream hashes;
     if (!asked.hashes.empty())
         hashes.open(asked.hashes);
@@ -632,7 +638,24 @@ int RunMoves(const MoveOptions& asked)
     bool stuck = false;
     Bitmap last;
     const auto step = [&] {
+        if (asked.threads) {
+            // What ran between two frames drawn goes to a file of its own.
+            CALLGRIND_DUMP_STATS;
+            times.Take();
+        }
         frames.Run();
+        if (asked.threads) {
+            CALLGRIND_DUMP_STATS;
+            std::string each;
+            for (const ThreadTimes::Thread& thread : times.Take()) {
+                if (thread.milliseconds >= 0.1)
+                    each += fmt::format(" {} {:.1f}", thread.name, thread.milliseconds);
+            }
+            fmt::print("FRAME {} {:3} | {:5.1f} ms | logic {:4.1f} ms | {} calls, {} triangles |{}\n", levelId.Get(),
+                       frameOfMove + 1, frames.GetTimes().back(), frames.GetLastLogic(), screen.GetCounts().drawCalls,
+                       screen.GetCounts().triangles, each);
+            std::fflush(stdout);
+        }
         Bitmap now = screen.Read();
         const bool changed = Differ(now, last);
         if (hashes.is_open())
@@ -650,6 +673,8 @@ int RunMoves(const MoveOptions& asked)
             std::tie(slowest, slowestLevel) = std::pair{frames.GetTimes().back(), levelId.Get()};
         slowestLogic = std::max(slowestLogic, frames.GetLastLogic());
     };
+    if (asked.threads)
+        CALLGRIND_START_INSTRUMENTATION;
     for (int level = asked.from + 1; level <= asked.to; ++level) {
         frames.Tap("Home/Play");
         frames.RunUntil(Driver::Bot::CanPlay, 120);

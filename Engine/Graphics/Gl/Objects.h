@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include <initializer_list>
+#include <utility>
 
 namespace Engine::Gl {
 
@@ -20,6 +21,7 @@ public:
     Handle& operator=(const Handle&) = delete;
 
     operator GLuint() const { return _name; }
+    friend void swap(Handle& one, Handle& other) noexcept { std::swap(one._name, other._name); }
 
 private:
     GLuint _name = 0;

@@ -4,6 +4,9 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <utility>
 
 namespace Engine::Gl {
@@ -18,7 +21,8 @@ Bitmap Rasterise(const Paint& paint)
     return white;
 }
 
-bool IsReady(const std::future<Bitmap>& drawing)
+template <typename Result>
+bool IsReady(const std::future<Result>& drawing)
 {
     return drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -161,14 +165,14 @@ GLuint TextureCache::Get(const Paint& paint)
 {
     Entry* entry = Find(paint);
     if (!entry) {
-        Bitmap bitmap = Rasterise(paint);
+        Drawing drawing = Measure(Rasterise(paint));
         entry = &Add(paint);
-        Upload(*entry, std::move(bitmap));
+        Upload(*entry, std::move(drawing));
     } else if (entry->waiting || entry->drawing.valid()) {
         // A small picture would otherwise wait for every large one ahead of it.
         const bool drawnHere = bool(std::exchange(entry->waiting, nullptr)) || !entry->begun->exchange(true);
         try {
-            Upload(*entry, drawnHere ? Rasterise(paint) : entry->drawing.get());
+            Upload(*entry, drawnHere ? Measure(Rasterise(paint)) : entry->drawing.get());
             entry->drawing = {};
         } catch (...) {
             // As a picture drawn here would, it fails again when it is next asked for.
@@ -240,6 +244,9 @@ void TextureCache::Sweep()
 {
     ++_frame;
     _sentInFrame = 0;
+    constexpr std::uint64_t SpareFrames = 120;
+    if (_frame - _spareSince > SpareFrames)
+        _spare.reset();
     // A drawing for a source that is gone, or that the last frame did not ask for, is let go unseen.
     _entries.remove_if([this](const Entry& entry) {
         if (!entry.identity.IsExpired() && !(IsPending(entry) && _frame - entry.lastUsed > 1))
@@ -274,6 +281,7 @@ void TextureCache::BeginNextLarge()
 
 void TextureCache::Clear()
 {
+    _spare.reset();
     _entries.clear();
     _bytes = 0;
 }
@@ -289,8 +297,10 @@ void TextureCache::KeepToBudget()
     };
     // A large one out of sight goes even within the budget: it is a map's backdrop, and the next map's comes just
     // as it goes, drawn on another thread, to lie beside it for a moment.
-    _entries.remove_if([&](const Entry& entry) {
+    _entries.remove_if([&](Entry& entry) {
         const bool goes = entry.bytes >= Large && isStale(entry);
+        if (goes)
+            KeepSpare(entry);
         _bytes -= goes ? entry.bytes : 0;
         return goes;
     });
@@ -307,15 +317,28 @@ void TextureCache::KeepToBudget()
     }
 }
 
+void TextureCache::KeepSpare(Entry& entry)
+{
+    if (_spare && _spareBytes >= entry.bytes)
+        return;
+    _spare.emplace();
+    swap(*_spare, entry.texture);
+    _spareSize = entry.size;
+    _spareBytes = entry.bytes;
+    _spareSince = _frame;
+}
+
 TextureCache::Drawer::Drawer() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
-std::future<Bitmap> TextureCache::Drawer::Draw(std::function<Bitmap()> rasteriser,
-                                               std::shared_ptr<std::atomic<bool>> begun)
+std::future<TextureCache::Drawing> TextureCache::Drawer::Draw(std::function<Bitmap()> rasteriser,
+                                                              std::shared_ptr<std::atomic<bool>> begun)
 {
-    std::packaged_task<Bitmap()> task([rasteriser = std::move(rasteriser), begun = std::move(begun)] {
-        return begun->exchange(true) ? Bitmap{} : rasteriser();
+    std::packaged_task<Drawing()> task([rasteriser = std::move(rasteriser), begun = std::move(begun)] {
+        if (begun->exchange(true))
+            return Drawing();
+        return Measure(rasteriser());
     });
-    std::future<Bitmap> drawing = task.get_future();
+    std::future<Drawing> drawing = task.get_future();
     {
         const std::scoped_lock lock(_mutex);
         _queue.push_back(std::move(task));
@@ -326,8 +349,15 @@ std::future<Bitmap> TextureCache::Drawer::Draw(std::function<Bitmap()> rasterise
 
 void TextureCache::Drawer::Run(const std::stop_token& stop)
 {
+#ifdef __linux__
+    // Only in time that the frame leaves over: pictures are drawn here ahead of the frames that show them, and a
+    // frame that cannot wait draws its own. On a phone's few processors the renderer's threads would otherwise share
+    // theirs with this one, and a frame that draws the next map's backdrop here would come late.
+    const sched_param none{};
+    sched_setscheduler(0, SCHED_IDLE, &none);
+#endif
     for (;;) {
-        std::packaged_task<Bitmap()> task;
+        std::packaged_task<Drawing()> task;
         {
             std::unique_lock lock(_mutex);
             if (!_woken.wait(lock, stop, [this] { return !_queue.empty(); }))
@@ -363,24 +393,41 @@ void TextureCache::Use(Entry& entry)
     entry.lastUsed = _frame;
 }
 
-void TextureCache::Upload(Entry& entry, Bitmap bitmap)
+void TextureCache::Upload(Entry& entry, Drawing drawing)
 {
-    const int rows = bitmap.GetSize().y;
-    BeginSending(entry, std::move(bitmap));
+    const int rows = drawing.bitmap.GetSize().y;
+    BeginSending(entry, std::move(drawing));
     if (entry.sending)
         Send(entry, rows);
 }
 
-void TextureCache::BeginSending(Entry& entry, Bitmap bitmap)
+TextureCache::Drawing TextureCache::Measure(Bitmap bitmap)
 {
+    Drawing drawing;
+    drawing.cover = FindCover(bitmap);
+    drawing.solid = FindSolid(bitmap);
+    drawing.opaque = std::ranges::all_of(bitmap.GetPixels(), [](const glm::u8vec4& pixel) { return pixel.a == 255; });
+    drawing.bitmap = std::move(bitmap);
+    return drawing;
+}
+
+void TextureCache::BeginSending(Entry& entry, Drawing drawing)
+{
+    Bitmap& bitmap = drawing.bitmap;
     entry.bytes = bitmap.GetPixels().size_bytes();
-    entry.cover = FindCover(bitmap);
-    entry.solid = FindSolid(bitmap);
-    entry.opaque = std::ranges::all_of(bitmap.GetPixels(), [](const glm::u8vec4& pixel) { return pixel.a == 255; });
+    entry.cover = std::move(drawing.cover);
+    entry.solid = std::move(drawing.solid);
+    entry.opaque = drawing.opaque;
+    entry.size = bitmap.GetSize();
     _bytes += entry.bytes;
+    const bool roomKept = _spare && _spareSize == entry.size;
+    if (roomKept)
+        swap(entry.texture, *_spare);
+    if (roomKept || entry.bytes >= Large)
+        _spare.reset();
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.GetSize().x, bitmap.GetSize().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    if (!roomKept)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.size.x, entry.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, entry.paint.repeats.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, entry.paint.repeats.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);

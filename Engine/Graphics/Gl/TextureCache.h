@@ -68,12 +68,22 @@ public:
     bool IsAnyPending() const { return std::ranges::any_of(_entries, IsPending); }
 
 private:
+    /// A picture's pixels, and what is found of them where they are drawn: looking over a large picture's every
+    /// pixel takes milliseconds, which the thread that drew it can spend, rather than the frame that sends it.
+    struct Drawing {
+        Bitmap bitmap{};
+        std::vector<Rect> cover;
+        std::vector<Rect> solid;
+        bool opaque = false;
+    };
+    static Drawing Measure(Bitmap bitmap);
+
     struct Entry {
         Paint paint;
         Ref<const Referable> identity;
         Texture texture;
         std::function<Bitmap()> waiting; ///< A large one's drawing while it waits for its turn.
-        std::future<Bitmap> drawing;     ///< While it is drawn elsewhere.
+        std::future<Drawing> drawing;    ///< While it is drawn elsewhere.
         /// Set by whoever takes the drawing on: the other thread, a frame that cannot wait, or the sweep that lets
         /// it go.
         std::shared_ptr<std::atomic<bool>> begun;
@@ -84,6 +94,7 @@ private:
         std::vector<Rect> solid;
         bool opaque = false;
         std::size_t bytes = 0;
+        PixelSize size{0};          ///< Of its texture.
         std::size_t expected = 0;   ///< Bytes, before it is drawn.
         std::uint64_t lastUsed = 0; ///< The frame.
     };
@@ -95,14 +106,14 @@ private:
     public:
         Drawer();
         /// What another has begun by the time its turn comes is not drawn here.
-        std::future<Bitmap> Draw(std::function<Bitmap()> rasteriser, std::shared_ptr<std::atomic<bool>> begun);
+        std::future<Drawing> Draw(std::function<Bitmap()> rasteriser, std::shared_ptr<std::atomic<bool>> begun);
 
     private:
         void Run(const std::stop_token& stop);
 
         std::mutex _mutex;
         std::condition_variable_any _woken;
-        std::deque<std::packaged_task<Bitmap()>> _queue;
+        std::deque<std::packaged_task<Drawing()>> _queue;
         std::jthread _thread; ///< Last, so that it stops before what it uses goes.
     };
 
@@ -118,18 +129,28 @@ private:
     /// The largest one waiting, once no other large one is under way.
     void BeginNextLarge();
     /// Binds it.
-    void Upload(Entry& entry, Bitmap bitmap);
+    void Upload(Entry& entry, Drawing drawing);
     /// Makes room for the bitmap in the texture, to be sent in bands. Binds it.
-    void BeginSending(Entry& entry, Bitmap bitmap);
+    void BeginSending(Entry& entry, Drawing drawing);
     /// At most `rows` more of it, and it is whole once the last are in. Binds it, and gives the rows sent.
     int Send(Entry& entry, int rows);
     void Use(Entry& entry);
     void KeepToBudget();
+    /// Keeps the texture of a large one that goes, should it be the largest so far, for the next picture as large.
+    void KeepSpare(Entry& entry);
 
     std::list<Entry> _entries;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     std::size_t _sentInFrame = 0; ///< Bytes of the pictures sent in bands.
+    /// Making room for a large texture takes milliseconds in software, as long as sending the whole picture. The
+    /// next map's backdrop layers are as large as the last map's, which go just before they come: the largest keeps
+    /// its room for them. It is let go when any other large one needs room, so that it is never held beside more than
+    /// a new picture's own pixels, and after a while unused.
+    std::optional<Texture> _spare;
+    PixelSize _spareSize{0};
+    std::size_t _spareBytes = 0;
+    std::uint64_t _spareSince = 0; ///< The frame.
     Drawer _drawer;
 };
 
