@@ -5,7 +5,9 @@
 #include <optional>
 #include <tuple>
 #ifdef __linux__
-#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 #include <utility>
 
@@ -350,11 +352,12 @@ std::future<TextureCache::Drawing> TextureCache::Drawer::Draw(std::function<Bitm
 void TextureCache::Drawer::Run(const std::stop_token& stop)
 {
 #ifdef __linux__
-    // Only in time that the frame leaves over: pictures are drawn here ahead of the frames that show them, and a
+    // Mostly in time that the frames leave over: pictures are drawn here ahead of the frames that show them, and a
     // frame that cannot wait draws its own. On a phone's few processors the renderer's threads would otherwise share
-    // theirs with this one, and a frame that draws the next map's backdrop here would come late.
-    const sched_param none{};
-    sched_setscheduler(0, SCHED_IDLE, &none);
+    // theirs with this one, and a frame that draws the next map's backdrop here would come late. Low rather than
+    // idle, so that a backdrop still comes in good time when other programs keep every processor busy.
+    constexpr int Low = 10;
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), Low);
 #endif
     for (;;) {
         std::packaged_task<Drawing()> task;
