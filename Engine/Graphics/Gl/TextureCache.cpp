@@ -184,6 +184,19 @@ GLuint TextureCache::Get(const Paint& paint)
     return entry->texture;
 }
 
+GLuint TextureCache::GetTarget(const Paint& paint, PixelSize size)
+{
+    if (Find(paint))
+        return Get(paint);
+    // A clear picture drawn, scanned and sent here would cost the first frame that shows it as much as a picture of
+    // its size.
+    Entry& entry = Add(paint);
+    entry.bytes = std::size_t(size.x) * std::size_t(size.y) * sizeof(glm::u8vec4);
+    _bytes += entry.bytes;
+    Allocate(entry, size);
+    return entry.texture;
+}
+
 GLuint TextureCache::GetWhenReady(const Paint& paint, bool inBands)
 {
     Entry* entry = Find(paint);
@@ -378,15 +391,19 @@ void TextureCache::BeginSending(Entry& entry, Bitmap bitmap)
     entry.solid = FindSolid(bitmap);
     entry.opaque = std::ranges::all_of(bitmap.GetPixels(), [](const glm::u8vec4& pixel) { return pixel.a == 255; });
     _bytes += entry.bytes;
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.GetSize().x, bitmap.GetSize().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, entry.paint.repeats.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, entry.paint.repeats.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    Allocate(entry, bitmap.GetSize());
     entry.rowsSent = 0;
     if (!bitmap.GetPixels().empty())
         entry.sending = std::move(bitmap);
+}
+
+void TextureCache::Allocate(Entry& entry, PixelSize size)
+{
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, entry.paint.repeats.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, entry.paint.repeats.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 int TextureCache::Send(Entry& entry, int rows)
