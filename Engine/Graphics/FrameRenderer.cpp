@@ -33,7 +33,7 @@ public:
     {
         const PixelSize size = camera.GetPixelSize();
         const Paint picture{camera.target.Get()};
-        const GLuint texture = _textures.Get(picture);
+        const GLuint texture = _textures.GetTarget(picture, size);
         const Vec4 background = Premultiply(camera.background);
         _target.Begin(texture, size, background);
         camera.Draw(_list);

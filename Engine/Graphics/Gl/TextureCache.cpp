@@ -190,6 +190,19 @@ GLuint TextureCache::Get(const Paint& paint)
     return entry->texture;
 }
 
+GLuint TextureCache::GetTarget(const Paint& paint, PixelSize size)
+{
+    if (Find(paint))
+        return Get(paint);
+    // A clear picture drawn, scanned and sent here would cost the first frame that shows it as much as a picture of
+    // its size.
+    Entry& entry = Add(paint);
+    entry.bytes = std::size_t(size.x) * std::size_t(size.y) * sizeof(glm::u8vec4);
+    _bytes += entry.bytes;
+    Allocate(entry, size);
+    return entry.texture;
+}
+
 GLuint TextureCache::GetWhenReady(const Paint& paint, bool inBands)
 {
     Entry* entry = Find(paint);
@@ -421,22 +434,27 @@ void TextureCache::BeginSending(Entry& entry, Drawing drawing)
     entry.cover = std::move(drawing.cover);
     entry.solid = std::move(drawing.solid);
     entry.opaque = drawing.opaque;
-    entry.size = bitmap.GetSize();
     _bytes += entry.bytes;
-    const bool roomKept = _spare && _spareSize == entry.size;
+    Allocate(entry, bitmap.GetSize());
+    entry.rowsSent = 0;
+    if (!bitmap.GetPixels().empty())
+        entry.sending = std::move(bitmap);
+}
+
+void TextureCache::Allocate(Entry& entry, PixelSize size)
+{
+    entry.size = size;
+    const bool roomKept = _spare && _spareSize == size;
     if (roomKept)
         swap(entry.texture, *_spare);
     if (roomKept || entry.bytes >= Large)
         _spare.reset();
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     if (!roomKept)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.size.x, entry.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, entry.paint.repeats.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, entry.paint.repeats.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    entry.rowsSent = 0;
-    if (!bitmap.GetPixels().empty())
-        entry.sending = std::move(bitmap);
 }
 
 int TextureCache::Send(Entry& entry, int rows)

@@ -54,6 +54,9 @@ public:
     bool IsOpaque(const Paint& paint);
     /// Of one that is ready: where it hides what lies under it. Empty for one not made yet.
     std::span<const Rect> GetSolid(const Paint& paint);
+    /// As `Get`, for a picture `size` large that a camera draws into: it is made with nothing in it, since the camera
+    /// clears it before it draws.
+    GLuint GetTarget(const Paint& paint, PixelSize size);
     /// For a picture that a camera draws into, where it shows anything in this frame.
     void SetCover(const Paint& paint, std::span<const Rect> cover);
     /// Counts it as drawn in this frame, for a picture whose painting is kept and laid again, so that the budget keeps
@@ -101,6 +104,8 @@ private:
 
     Entry* Find(const Paint& paint);
     Entry& Add(const Paint& paint);
+    /// Makes its texture `size` large, with nothing in it yet, in the room a large one let go left where it fits.
+    void Allocate(Entry& entry, PixelSize size);
     /// One thread that draws pictures in turn, so that no more than one large drawing is under way at a time.
     class Drawer {
     public:
