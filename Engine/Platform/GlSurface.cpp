@@ -1,5 +1,7 @@
 #include "Engine/Platform/GlSurface.h"
 
+#include "Engine/Platform/DisplayWatch.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -28,13 +30,15 @@ PixelSize FitToDesktop()
 
 GlSurface::Video::Video()
 {
+    WatchDisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display");
 }
 
 GlSurface::Video::~Video()
 {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!kept)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<GlSurface> GlSurface::OpenWindow(const std::string& title, std::optional<PixelSize> size)
@@ -44,6 +48,7 @@ std::unique_ptr<GlSurface> GlSurface::OpenWindow(const std::string& title, std::
     if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy")
         throw std::runtime_error("There is no display to open a window on");
     surface->Open(title, size ? *size : FitToDesktop());
+    WatchWindow(surface->_window.get());
     return surface;
 }
 
@@ -55,6 +60,17 @@ std::unique_ptr<GlSurface> GlSurface::OpenOffscreen(PixelSize size)
     auto surface = std::make_unique<GlSurface>();
     surface->Open("", size);
     return surface;
+}
+
+GlSurface::~GlSurface()
+{
+    // Closing a window, SDL waits to hear from the display that it is gone from the screen, which a lost connection
+    // never tells. The program is ending, and what the window held on the display went with the connection.
+    if (IsDisplayLost()) {
+        static_cast<void>(_context.release());
+        static_cast<void>(_window.release());
+        _video.kept = true;
+    }
 }
 
 PixelSize GlSurface::GetSize() const

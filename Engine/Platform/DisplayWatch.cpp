@@ -1,0 +1,104 @@
+#include "Engine/Platform/DisplayWatch.h"
+
+#include "Engine/Core/Log.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
+
+#include <atomic>
+
+namespace Engine {
+namespace {
+
+std::atomic<bool> windowGone = false;
+std::atomic<bool> displayLost = false;
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+/// The watched window, as the X server names it, and the X library's own answer to errors.
+std::atomic<::Window> watched = 0;
+std::atomic<Display*> watchedDisplay = nullptr;
+XErrorHandler libraryHandler = nullptr;
+
+/// Runs inside the X library, which must not be called from here.
+int OnError(Display* display, XErrorEvent* error)
+{
+    // Once the window is gone, the requests that SDL and the GL driver still make of it and of what belongs to it
+    // fail one after another until the game has let go of them all.
+    if (windowGone)
+        return 0;
+    if ((error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid == watched) {
+        Log::Info("Another program destroyed the window");
+        windowGone = true;
+        return 0;
+    }
+    return libraryHandler ? libraryHandler(display, error) : 0;
+}
+
+/// The connection to the X server is lost, and nothing more goes through it.
+int OnConnectionLost(Display*)
+{
+    if (!displayLost.exchange(true))
+        Log::Info("The connection to the display was lost");
+    windowGone = true;
+    return 0;
+}
+
+/// Called where the X library would exit. Returning leaves every later call on the lost connection undone.
+void OnConnectionEnd(Display*, void*) {}
+
+#endif
+
+} // namespace
+
+void WatchDisplay()
+{
+    windowGone = false;
+    displayLost = false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    watched = 0;
+    watchedDisplay = nullptr;
+    if (XErrorHandler earlier = XSetErrorHandler(OnError); earlier != OnError)
+        libraryHandler = earlier;
+    XSetIOErrorHandler(OnConnectionLost);
+#endif
+}
+
+void WatchWindow([[maybe_unused]] SDL_Window* window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    watched = info.info.x11.window;
+    watchedDisplay = info.info.x11.display;
+    XSetIOErrorExitHandler(info.info.x11.display, OnConnectionEnd, nullptr);
+#endif
+}
+
+void LookForWindow()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // The answer is waited for, and a window that is gone is an error that the watch hears.
+    XWindowAttributes attributes;
+    if (Display* display = watchedDisplay; display && !windowGone)
+        XGetWindowAttributes(display, watched, &attributes);
+#endif
+}
+
+bool IsWindowGone()
+{
+    return windowGone;
+}
+
+bool IsDisplayLost()
+{
+    return displayLost;
+}
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace Engine {
+
+// On an X server another program may destroy the game's window, or drop the game's connection (a window manager's
+// forced close does either, and so does a server that stops), and the X library would print an error and exit at once,
+// in the middle of a frame. Watched, either is taken for the window closed, and the game ends as it does when the
+// player closes it. Elsewhere nothing is watched.
+
+/// Before SDL's video starts, so that SDL passes on to the watch what it hears, and gives it back when it stops.
+void WatchDisplay();
+/// Once the window is open.
+void WatchWindow(SDL_Window* window);
+/// Asks the display whether the watched window is still there, as nothing else may while the game is in the
+/// background.
+void LookForWindow();
+/// The watched window is no longer there to draw on or to read from.
+bool IsWindowGone();
+/// Nothing goes through the connection to the display any more, and nothing should wait for an answer through it.
+bool IsDisplayLost();
+
+} // namespace Engine
