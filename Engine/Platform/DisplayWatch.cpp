@@ -91,6 +91,26 @@ void LookForWindow()
 #endif
 }
 
+void EndHeldButton()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* display = watchedDisplay;
+    if (!display || windowGone)
+        return;
+    XEvent release{};
+    release.xbutton.type = ButtonRelease;
+    release.xbutton.display = display;
+    release.xbutton.window = watched;
+    release.xbutton.root = DefaultRootWindow(display);
+    release.xbutton.time = CurrentTime;
+    release.xbutton.state = Button1Mask;
+    release.xbutton.button = Button1;
+    release.xbutton.same_screen = True;
+    XSendEvent(display, watched, False, ButtonReleaseMask, &release);
+    XFlush(display);
+#endif
+}
+
 bool IsWindowGone()
 {
     return windowGone;

@@ -16,6 +16,9 @@ void WatchWindow(SDL_Window* window);
 /// Asks the display whether the watched window is still there, as nothing else may while the game is in the
 /// background.
 void LookForWindow();
+/// A release that went elsewhere while the window was hidden leaves SDL believing the left button held, and SDL drops
+/// the next press as nothing new: where the watched window's display can be told, SDL hears of the release now.
+void EndHeldButton();
 /// The watched window is no longer there to draw on or to read from.
 bool IsWindowGone();
 /// Nothing goes through the connection to the display any more, and nothing should wait for an answer through it.

@@ -221,11 +221,14 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime)
         break;
     case SDL_MOUSEMOTION: input.MovePointer(ToPixels(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            _pressing = true;
             input.PressPointer(ToPixels(event.button.x, event.button.y));
+        }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        // A press that the background ended has had its release.
+        if (event.button.button == SDL_BUTTON_LEFT && std::exchange(_pressing, false))
             input.ReleasePointer();
         break;
     case SDL_KEYDOWN:
@@ -247,10 +250,18 @@ void Window::SetPaused(bool paused, Runtime& runtime)
 {
     if (std::exchange(_paused, paused) == paused)
         return;
-    if (paused)
+    if (paused) {
         Log::Info("The game is in the background");
-    else
+        // As a phone's system does with a touch when another app comes up: the press ends here, and the finger that
+        // comes back makes a new one.
+        if (std::exchange(_pressing, false))
+            Input::Get().ReleasePointer();
+    } else {
         Log::Info("The game is back");
+        const Uint32 held = SDL_BUTTON_LMASK;
+        if ((SDL_GetMouseState(nullptr, nullptr) & held) && !(SDL_GetGlobalMouseState(nullptr, nullptr) & held))
+            EndHeldButton();
+    }
     runtime.NotifyPause(paused);
 }
 

@@ -44,6 +44,7 @@ private:
 
     std::unique_ptr<GlSurface> _surface;
     bool _paused = false;
+    bool _pressing = false; ///< The game has been told of a press with the left button that has not ended.
     bool _closed = false;
 };
 

@@ -161,6 +161,80 @@ private:
     std::string _name;
 };
 
+const std::filesystem::path& Emptied(const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+/// The game in a window of 200 by 400 on a display of its own, with a data folder in `folder`.
+class WindowedGame {
+public:
+    WindowedGame(const std::filesystem::path& folder, const std::optional<Json>& record)
+        : _folder(folder), _display(Emptied(folder)), _log(folder / "game.log")
+    {
+        if (_display.GetName().empty())
+            return;
+        std::filesystem::create_directories(folder / "data");
+        if (record)
+            std::ofstream(folder / "data" / "save.json") << record->dump(2);
+        std::vector<std::string> environment = OnDisplay();
+        environment.insert(environment.end(), {"SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=1"});
+        _game.emplace(std::vector<std::string>{GAME, "--size", "200x400", "--data-dir", (folder / "data").string()},
+                      environment, _log);
+    }
+
+    bool IsRunning() { return _game && !_game->WaitForEnd(0s); }
+    Child& Game() { return *_game; }
+    VirtualDisplay& Display() { return _display; }
+    std::string Log() const { return Read(_log); }
+    const std::filesystem::path& Folder() const { return _folder; }
+
+    /// Until the log has said `line` `times` times.
+    bool WaitFor(std::string_view line, int times = 1)
+    {
+        for (const Clock::time_point end = Clock::now() + 60s; Clock::now() < end && IsRunning();) {
+            const std::string said = Log();
+            int seen = 0;
+            for (std::size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + 1))
+                ++seen;
+            if (seen >= times)
+                return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+    /// What xdotool prints, asked with `arguments` after "xdotool"; "WINDOW" stands for the game's window.
+    std::string Xdotool(std::vector<std::string> arguments)
+    {
+        if (_window.empty()) {
+            std::istringstream windows(RunToEnd({"xdotool", "search", "--pid", std::to_string(_game->GetPid())},
+                                                OnDisplay(), _folder / "search.txt"));
+            windows >> _window;
+        }
+        for (std::string& argument : arguments)
+            argument = argument == "WINDOW" ? _window : argument;
+        arguments.insert(arguments.begin(), "xdotool");
+        return RunToEnd(arguments, OnDisplay(), _folder / "xdotool.txt");
+    }
+
+private:
+    std::vector<std::string> OnDisplay() const { return {"DISPLAY=" + _display.GetName()}; }
+
+    std::filesystem::path _folder;
+    VirtualDisplay _display;
+    std::filesystem::path _log;
+    std::optional<Child> _game;
+    std::string _window;
+};
+
+bool CanRunWindows()
+{
+    return IsInstalled("Xvfb") && IsInstalled("xdotool");
+}
+
 /// Each way in which the game may be told to end from outside.
 enum class Ending { WindowDestroyed, ConnectionDropped, DisplayStopped, Terminated, Interrupted, HungUp };
 
@@ -180,16 +254,9 @@ class Closing : public testing::TestWithParam<Case> {};
 
 TEST_P(Closing, EndsTheGameAtOnceWithNoErrorAndTheRecordAsItWas)
 {
-    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
+    if (!CanRunWindows())
         GTEST_SKIP() << "Needs Xvfb and xdotool";
     const Case& test = GetParam();
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "closing" / test.name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "data");
-    VirtualDisplay display(folder);
-    ASSERT_FALSE(display.GetName().empty()) << Read(folder / "display.log");
-    const std::vector<std::string> onDisplay{"DISPLAY=" + display.GetName()};
-
     const Json record = {{"gameData",
                           {{"Coins", 1234},
                            {"CurrentLevelId", 7},
@@ -199,47 +266,32 @@ TEST_P(Closing, EndsTheGameAtOnceWithNoErrorAndTheRecordAsItWas)
                            {"SoundEnable", true},
                            {"VibrateEnable", false},
                            {"Rated", true}}}};
-    std::ofstream(folder / "data" / "save.json") << record.dump(2);
-
-    const std::filesystem::path log = folder / "game.log";
-    std::vector<std::string> environment = onDisplay;
-    environment.insert(environment.end(), {"SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=1"});
-    Child game({GAME, "--size", "200x400", "--data-dir", (folder / "data").string()}, environment, log);
-    const auto waitFor = [&](std::string_view line) {
-        for (const Clock::time_point end = Clock::now() + 60s; Clock::now() < end && !game.WaitForEnd(0s);) {
-            if (Read(log).find(line) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(20ms);
-        }
-        return false;
-    };
-    ASSERT_TRUE(waitFor("The first frame is on the screen")) << Read(log);
-    std::istringstream windows(
-        RunToEnd({"xdotool", "search", "--pid", std::to_string(game.GetPid())}, onDisplay, folder / "search.txt"));
-    std::string window;
-    ASSERT_TRUE(windows >> window) << "No window of the game's";
+    WindowedGame game(std::filesystem::path(testing::TempDir()) / "closing" / test.name, record);
+    ASSERT_FALSE(game.Display().GetName().empty()) << Read(game.Folder() / "display.log");
+    ASSERT_TRUE(game.WaitFor("The first frame is on the screen")) << game.Log();
     if (test.inBackground) {
-        RunToEnd({"xdotool", "windowunmap", window}, onDisplay, folder / "unmap.txt");
-        ASSERT_TRUE(waitFor("The game is in the background")) << Read(log);
+        game.Xdotool({"windowunmap", "WINDOW"});
+        ASSERT_TRUE(game.WaitFor("The game is in the background")) << game.Log();
     }
 
+    const pid_t pid = game.Game().GetPid();
     switch (test.ending) {
-    case Ending::WindowDestroyed: RunToEnd({"xdotool", "windowclose", window}, onDisplay, folder / "close.txt"); break;
-    case Ending::ConnectionDropped: RunToEnd({"xdotool", "windowkill", window}, onDisplay, folder / "kill.txt"); break;
-    case Ending::DisplayStopped: display.Stop(); break;
-    case Ending::Terminated: kill(game.GetPid(), SIGTERM); break;
-    case Ending::Interrupted: kill(game.GetPid(), SIGINT); break;
-    case Ending::HungUp: kill(game.GetPid(), SIGHUP); break;
+    case Ending::WindowDestroyed: game.Xdotool({"windowclose", "WINDOW"}); break;
+    case Ending::ConnectionDropped: game.Xdotool({"windowkill", "WINDOW"}); break;
+    case Ending::DisplayStopped: game.Display().Stop(); break;
+    case Ending::Terminated: kill(pid, SIGTERM); break;
+    case Ending::Interrupted: kill(pid, SIGINT); break;
+    case Ending::HungUp: kill(pid, SIGHUP); break;
     }
 
-    const std::optional<int> status = game.WaitForEnd(10s);
-    const std::string said = Read(log);
+    const std::optional<int> status = game.Game().WaitForEnd(10s);
+    const std::string said = game.Log();
     ASSERT_TRUE(status) << "Still running\n" << said;
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "Ended with " << *status << "\n" << said;
     EXPECT_NE(said.find(test.reason), std::string::npos) << said;
     for (const char* fault : {"X Error", "X connection", "XIO"})
         EXPECT_EQ(said.find(fault), std::string::npos) << fault << "\n" << said;
-    EXPECT_EQ(Json::parse(Read(folder / "data" / "save.json"), nullptr, false), record);
+    EXPECT_EQ(Json::parse(Read(game.Folder() / "data" / "save.json"), nullptr, false), record);
 }
 
 constexpr const char* Destroyed = "Another program destroyed the window";
@@ -261,5 +313,30 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"TerminatedInTheBackground", Ending::Terminated, true, Asked},
                     Case{"HungUpInTheBackground", Ending::HungUp, true, AskedByAHangUp}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The window minimised with the button held, and the button let go while it is away, as a shortcut of the desktop
+// may do: the press ends there, and the first tap after the return, on the advertisement that the return brings,
+// closes it.
+TEST(Background, APressHeldIntoItEndsThereAndTheFirstTapAfterTheReturnCounts)
+{
+    if (!CanRunWindows())
+        GTEST_SKIP() << "Needs Xvfb and xdotool";
+    WindowedGame game(std::filesystem::path(testing::TempDir()) / "background", std::nullopt);
+    ASSERT_FALSE(game.Display().GetName().empty()) << Read(game.Folder() / "display.log");
+    const char* const loaded = "LoadingManager: ShowPanel False";
+    ASSERT_TRUE(game.WaitFor(loaded)) << game.Log();
+
+    game.Xdotool({"mousemove", "--window", "WINDOW", "40", "200", "mousedown", "1"});
+    game.Xdotool({"windowunmap", "WINDOW"});
+    ASSERT_TRUE(game.WaitFor("The game is in the background")) << game.Log();
+    game.Xdotool({"mouseup", "1"});
+    game.Xdotool({"windowmap", "WINDOW"});
+    ASSERT_TRUE(game.WaitFor("Ads AppOpen Ads Show")) << game.Log();
+    std::this_thread::sleep_for(500ms);
+
+    // The advertisement's close, in the top right corner.
+    game.Xdotool({"mousemove", "--window", "WINDOW", "179", "20", "click", "1"});
+    EXPECT_TRUE(game.WaitFor(loaded, 2)) << game.Log();
+}
 
 } // namespace
