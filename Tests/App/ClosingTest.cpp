@@ -1,3 +1,5 @@
+#include "Engine/Core/Files.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -161,27 +163,21 @@ private:
     std::string _name;
 };
 
-const std::filesystem::path& Emptied(const std::filesystem::path& folder)
-{
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-/// The game in a window of 200 by 400 on a display of its own, with a data folder in `folder`.
+/// The game in a window of 200 by 400 on a display of its own, with a folder of its own for the display's log, the
+/// game's and its data.
 class WindowedGame {
 public:
-    WindowedGame(const std::filesystem::path& folder, const std::optional<Json>& record)
-        : _folder(folder), _display(Emptied(folder)), _log(folder / "game.log")
+    explicit WindowedGame(const std::optional<Json>& record)
+        : _display(_temporary.GetPath()), _folder(_temporary.GetPath()), _log(_folder / "game.log")
     {
         if (_display.GetName().empty())
             return;
-        std::filesystem::create_directories(folder / "data");
+        std::filesystem::create_directories(_folder / "data");
         if (record)
-            std::ofstream(folder / "data" / "save.json") << record->dump(2);
+            std::ofstream(_folder / "data" / "save.json") << record->dump(2);
         std::vector<std::string> environment = OnDisplay();
         environment.insert(environment.end(), {"SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=1"});
-        _game.emplace(std::vector<std::string>{GAME, "--size", "200x400", "--data-dir", (folder / "data").string()},
+        _game.emplace(std::vector<std::string>{GAME, "--size", "200x400", "--data-dir", (_folder / "data").string()},
                       environment, _log);
     }
 
@@ -223,8 +219,9 @@ public:
 private:
     std::vector<std::string> OnDisplay() const { return {"DISPLAY=" + _display.GetName()}; }
 
-    std::filesystem::path _folder;
+    Engine::TemporaryFolder _temporary;
     VirtualDisplay _display;
+    std::filesystem::path _folder;
     std::filesystem::path _log;
     std::optional<Child> _game;
     std::string _window;
@@ -266,7 +263,7 @@ TEST_P(Closing, EndsTheGameAtOnceWithNoErrorAndTheRecordAsItWas)
                            {"SoundEnable", true},
                            {"VibrateEnable", false},
                            {"Rated", true}}}};
-    WindowedGame game(std::filesystem::path(testing::TempDir()) / "closing" / test.name, record);
+    WindowedGame game(record);
     ASSERT_FALSE(game.Display().GetName().empty()) << Read(game.Folder() / "display.log");
     ASSERT_TRUE(game.WaitFor("The first frame is on the screen")) << game.Log();
     if (test.inBackground) {
@@ -321,7 +318,7 @@ TEST(Background, APressHeldIntoItEndsThereAndTheFirstTapAfterTheReturnCounts)
 {
     if (!CanRunWindows())
         GTEST_SKIP() << "Needs Xvfb and xdotool";
-    WindowedGame game(std::filesystem::path(testing::TempDir()) / "background", std::nullopt);
+    WindowedGame game(std::nullopt);
     ASSERT_FALSE(game.Display().GetName().empty()) << Read(game.Folder() / "display.log");
     const char* const loaded = "LoadingManager: ShowPanel False";
     ASSERT_TRUE(game.WaitFor(loaded)) << game.Log();
