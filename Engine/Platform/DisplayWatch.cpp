@@ -10,12 +10,12 @@
 #endif
 
 #include <atomic>
+#include <cstdlib>
 
 namespace Engine {
 namespace {
 
 std::atomic<bool> windowGone = false;
-std::atomic<bool> displayLost = false;
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
@@ -39,17 +39,14 @@ int OnError(Display* display, XErrorEvent* error)
     return libraryHandler ? libraryHandler(display, error) : 0;
 }
 
-/// The connection to the X server is lost, and nothing more goes through it.
+/// The connection to the X server is lost. Nothing more goes through it, and the GL driver's own threads, which use it
+/// too, may fall over what it no longer answers: the game ends here and now. Every save is whole on the disk by then,
+/// since each is written in one go and put in place in one step, and nothing else is kept for the end.
 int OnConnectionLost(Display*)
 {
-    if (!displayLost.exchange(true))
-        Log::Info("The connection to the display was lost");
-    windowGone = true;
-    return 0;
+    Log::Info("The connection to the display was lost");
+    std::_Exit(EXIT_SUCCESS);
 }
-
-/// Called where the X library would exit. Returning leaves every later call on the lost connection undone.
-void OnConnectionEnd(Display*, void*) {}
 
 #endif
 
@@ -58,7 +55,6 @@ void OnConnectionEnd(Display*, void*) {}
 void WatchDisplay()
 {
     windowGone = false;
-    displayLost = false;
 #if defined(SDL_VIDEO_DRIVER_X11)
     watched = 0;
     watchedDisplay = nullptr;
@@ -77,7 +73,6 @@ void WatchWindow([[maybe_unused]] SDL_Window* window)
         return;
     watched = info.info.x11.window;
     watchedDisplay = info.info.x11.display;
-    XSetIOErrorExitHandler(info.info.x11.display, OnConnectionEnd, nullptr);
 #endif
 }
 
@@ -114,11 +109,6 @@ void EndHeldButton()
 bool IsWindowGone()
 {
     return windowGone;
-}
-
-bool IsDisplayLost()
-{
-    return displayLost;
 }
 
 } // namespace Engine

@@ -5,9 +5,9 @@ struct SDL_Window;
 namespace Engine {
 
 // On an X server another program may destroy the game's window, or drop the game's connection (a window manager's
-// forced close does either, and so does a server that stops), and the X library would print an error and exit at once,
-// in the middle of a frame. Watched, either is taken for the window closed, and the game ends as it does when the
-// player closes it. Elsewhere nothing is watched.
+// forced close does either, and so does a server that stops), and the X library would print an error and exit with a
+// failure. Watched, a window destroyed is taken for the window closed, and the game ends as it does when the player
+// closes it; a connection dropped ends the game at once, saying so. Elsewhere nothing is watched.
 
 /// Before SDL's video starts, so that SDL passes on to the watch what it hears, and gives it back when it stops.
 void WatchDisplay();
@@ -21,7 +21,5 @@ void LookForWindow();
 void EndHeldButton();
 /// The watched window is no longer there to draw on or to read from.
 bool IsWindowGone();
-/// Nothing goes through the connection to the display any more, and nothing should wait for an answer through it.
-bool IsDisplayLost();
 
 } // namespace Engine

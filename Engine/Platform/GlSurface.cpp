@@ -37,8 +37,7 @@ GlSurface::Video::Video()
 
 GlSurface::Video::~Video()
 {
-    if (!kept)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<GlSurface> GlSurface::OpenWindow(const std::string& title, std::optional<PixelSize> size)
@@ -60,17 +59,6 @@ std::unique_ptr<GlSurface> GlSurface::OpenOffscreen(PixelSize size)
     auto surface = std::make_unique<GlSurface>();
     surface->Open("", size);
     return surface;
-}
-
-GlSurface::~GlSurface()
-{
-    // Closing a window, SDL waits to hear from the display that it is gone from the screen, which a lost connection
-    // never tells. The program is ending, and what the window held on the display went with the connection.
-    if (IsDisplayLost()) {
-        static_cast<void>(_context.release());
-        static_cast<void>(_window.release());
-        _video.kept = true;
-    }
 }
 
 PixelSize GlSurface::GetSize() const

@@ -18,7 +18,6 @@ public:
     static std::unique_ptr<GlSurface> OpenWindow(const std::string& title, std::optional<PixelSize> size);
     /// Needs no display.
     static std::unique_ptr<GlSurface> OpenOffscreen(PixelSize size);
-    ~GlSurface();
 
     PixelSize GetSize() const;
     /// How many pixels one unit of the desktop's coordinates is.
@@ -32,9 +31,6 @@ private:
         ~Video();
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
-
-        /// SDL's video is left as it is when the program ends.
-        bool kept = false;
     };
 
     void Open(const std::string& title, PixelSize size);
