@@ -22,6 +22,7 @@ set(libraries
     "^SDL_mixer\\.h$"                         "Engine/Media"
     "^SDL_ttf\\.h$"                           "Engine/Ui"
     "^SDL_"                                   "Engine/Platform"
+    "^X11/"                                   "Engine/Platform"
     "^GLES[0-9]*/|^EGL/"                      "Engine/Graphics Tools/Bench"
     "^(bt[A-Za-z]*|Bullet[A-Za-z]*/.*)\\.h$"  "Engine/Physics Tools/Bench"
     "^(theora|ogg)/"                          "Engine/Media"

@@ -1,5 +1,7 @@
 #include "Engine/Platform/GlSurface.h"
 
+#include "Engine/Platform/DisplayWatch.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -28,6 +30,7 @@ PixelSize FitToDesktop()
 
 GlSurface::Video::Video()
 {
+    WatchDisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display");
 }
@@ -44,6 +47,7 @@ std::unique_ptr<GlSurface> GlSurface::OpenWindow(const std::string& title, std::
     if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy")
         throw std::runtime_error("There is no display to open a window on");
     surface->Open(title, size ? *size : FitToDesktop());
+    WatchWindow(surface->_window.get());
     return surface;
 }
 

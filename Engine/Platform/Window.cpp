@@ -2,9 +2,11 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/FrameRenderer.h"
+#include "Engine/Platform/DisplayWatch.h"
 #include "Engine/Runtime.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +18,27 @@ namespace Engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+/// SDL takes an interrupt or a request to terminate for the window closed; a hang-up, as when the terminal that
+/// started the game goes, is one more way of being asked to stop.
+volatile sig_atomic_t hungUp = 0;
+
+void OnHangUp(int)
+{
+    hungUp = 1;
+}
+
+/// Unless the game was started to outlive its terminal, and told to let hang-ups go by.
+void HearHangUps()
+{
+    struct sigaction earlier {};
+    if (sigaction(SIGHUP, nullptr, &earlier) != 0 || earlier.sa_handler != SIG_DFL)
+        return;
+    struct sigaction hear {};
+    hear.sa_handler = OnHangUp;
+    sigemptyset(&hear.sa_mask);
+    sigaction(SIGHUP, &hear, nullptr);
+}
 
 /// The first device that can rumble, if there is one. SDL closes it along with its subsystem.
 SDL_Haptic* OpenRumble()
@@ -123,6 +146,8 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
 {
     SetScreenSize(_surface->GetSize());
     SDL_InitSubSystem(SDL_INIT_HAPTIC);
+    hungUp = 0;
+    HearHangUps();
 }
 
 Window::~Window()
@@ -135,11 +160,7 @@ void Window::Run(Runtime& runtime)
     FrameRenderer renderer;
     SteadyClock::time_point last = SteadyClock::now();
     SteadyClock::time_point due = last;
-    for (bool first = true; !_closed; first = false) {
-        SDL_Event event;
-        while (!_closed && (_paused ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
-            Handle(event, runtime);
-
+    for (bool first = true; TakeEvents(runtime); first = false) {
         const SteadyClock::time_point now = SteadyClock::now();
         SetScreenSize(_surface->GetSize());
         runtime.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
@@ -153,6 +174,27 @@ void Window::Run(Runtime& runtime)
                        SteadyClock::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+bool Window::TakeEvents(Runtime& runtime)
+{
+    // In the background the game sleeps until something happens, and looks now and then whether it is still wanted:
+    // a window that was taken away, or a hang-up, says nothing to SDL.
+    constexpr int LookAgainMilliseconds = 200;
+    for (SDL_Event event; !_closed;) {
+        if (IsWindowGone() || hungUp) {
+            if (hungUp)
+                Log::Info("Asked to stop by a hang-up");
+            return false;
+        }
+        if (_paused ? SDL_WaitEventTimeout(&event, LookAgainMilliseconds) : SDL_PollEvent(&event))
+            Handle(event, runtime);
+        else if (!_paused)
+            return true;
+        else
+            LookForWindow();
+    }
+    return false;
 }
 
 void Window::Vibrate(HapticPreset)
@@ -173,14 +215,20 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime)
 {
     Input& input = Input::Get();
     switch (event.type) {
-    case SDL_QUIT: _closed = true; break;
+    case SDL_QUIT:
+        Log::Info("Asked to stop");
+        _closed = true;
+        break;
     case SDL_MOUSEMOTION: input.MovePointer(ToPixels(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            _pressing = true;
             input.PressPointer(ToPixels(event.button.x, event.button.y));
+        }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        // A press that the background ended has had its release.
+        if (event.button.button == SDL_BUTTON_LEFT && std::exchange(_pressing, false))
             input.ReleasePointer();
         break;
     case SDL_KEYDOWN:
@@ -200,8 +248,21 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime)
 
 void Window::SetPaused(bool paused, Runtime& runtime)
 {
-    if (std::exchange(_paused, paused) != paused)
-        runtime.NotifyPause(paused);
+    if (std::exchange(_paused, paused) == paused)
+        return;
+    if (paused) {
+        Log::Info("The game is in the background");
+        // As a phone's system does with a touch when another app comes up: the press ends here, and the finger that
+        // comes back makes a new one.
+        if (std::exchange(_pressing, false))
+            Input::Get().ReleasePointer();
+    } else {
+        Log::Info("The game is back");
+        const Uint32 held = SDL_BUTTON_LMASK;
+        if ((SDL_GetMouseState(nullptr, nullptr) & held) && !(SDL_GetGlobalMouseState(nullptr, nullptr) & held))
+            EndHeldButton();
+    }
+    runtime.NotifyPause(paused);
 }
 
 Vec2 Window::ToPixels(int x, int y) const

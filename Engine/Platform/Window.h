@@ -29,19 +29,22 @@ public:
     Window(const std::string& title, std::optional<PixelSize> size);
     ~Window() override;
 
-    /// Runs and shows frames, asleep in between, until the window is closed.
+    /// Runs and shows frames, asleep in between, until the window is closed or the game is asked to stop.
     void Run(Runtime& runtime);
 
     void Vibrate(HapticPreset preset) override;
     bool OpenUrl(const std::string& url) override;
 
 private:
+    /// Handles what happened since the last frame. False once the game is to stop.
+    bool TakeEvents(Runtime& runtime);
     void Handle(const SDL_Event& event, Runtime& runtime);
     void SetPaused(bool paused, Runtime& runtime);
     Vec2 ToPixels(int x, int y) const;
 
     std::unique_ptr<GlSurface> _surface;
     bool _paused = false;
+    bool _pressing = false; ///< The game has been told of a press with the left button that has not ended.
     bool _closed = false;
 };
 

@@ -84,18 +84,36 @@ void TutorialPanel::MoveToClosePosition()
 {
     closeButton->GetObject().SetActive(false);
 
-    // The two may hang on different anchors, so the way is measured on the screen.
-    Object& parent = *container->GetParent();
-    const Pose& toParent = UiFrame::Of(parent).pose;
     const Vec3 from = container->GetLocalPosition();
-    const Vec3 to = from + toParent.ToLocal(Vec3{UiFrame::Of(*closePosition).GetScreenCenter(), 0}) -
-                    toParent.ToLocal(Vec3{UiFrame::Of(*container).GetScreenCenter(), 0});
-    Tween::Between(*container, from, to, FlyTime,
-                   [card = Ref(container)](const Vec3& position) { card->SetLocalPosition(position); });
+    Tween::Between(*container, from, from + WayToCorner(), FlyTime, [card = Ref(container)](const Vec3& position) {
+        card->SetLocalPosition(position);
+    }).OnComplete([self = Ref(this)] {
+        if (self)
+            self->HangInCorner();
+    });
 
     AimController::Instance->ActiveAim();
     moving = true;
     bg->SetActive(false);
+}
+
+Vec3 TutorialPanel::WayToCorner() const
+{
+    // The two may hang on different anchors, so the way is measured on the screen.
+    const Pose& toParent = UiFrame::Of(*container->GetParent()).pose;
+    return toParent.ToLocal(Vec3{UiFrame::Of(*closePosition).GetScreenCenter(), 0}) -
+           toParent.ToLocal(Vec3{UiFrame::Of(*container).GetScreenCenter(), 0});
+}
+
+void TutorialPanel::HangInCorner()
+{
+    // Hung where the corner is, the card stays in it when the screen changes its shape.
+    Layout* card = container->GetComponent<Layout>();
+    const Layout* corner = closePosition->GetComponent<Layout>();
+    if (!card || !corner)
+        return;
+    card->anchor = corner->anchor;
+    container->SetLocalPosition(container->GetLocalPosition() + WayToCorner());
 }
 
 void TutorialPanel::Hide()

@@ -28,6 +28,9 @@ public:
 private:
     void OnCreate() override;
     void PlayVideo();
+    /// From the card's middle to the corner's, in the card's parent.
+    Engine::Vec3 WayToCorner() const;
+    void HangInCorner();
 
     Video video = Video::Video1;
     Engine::Ref<Engine::Object> container;

@@ -25,9 +25,16 @@ public:
     }
 
     const std::filesystem::path& DataFolder() const { return _data.GetPath(); }
+    /// As a window resized, or a phone turned, would.
+    void ResizeScreen(Engine::PixelSize size) { _device.SetScreenSize(size); }
 
 private:
-    Engine::Device _device;
+    struct Screen final : Engine::Device {
+        using Device::Device;
+        using Device::SetScreenSize;
+    };
+
+    Screen _device;
     Engine::AudioOutput _silence;
     Engine::TemporaryFolder _data;
 };

@@ -34,6 +34,7 @@ public:
     static Panels::TutorialPanel& Card() { return *Find("Tutorial").GetComponent<Panels::TutorialPanel>(); }
     static Engine::VideoPlayer* Player(Video video);
     static bool CanAim();
+    void ResizeScreen(Engine::PixelSize size) { _headless.ResizeScreen(size); }
 
     /// Along `direction` from the hero's chest. Returns once the kunai has left the hand.
     void Throw(const Engine::Vec2& direction);

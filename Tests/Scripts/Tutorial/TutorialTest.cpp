@@ -122,10 +122,15 @@ TEST(TutorialCard, PlaysItsVideoAndHoldsTheAimBackUntilItIsClosed)
         EXPECT_TRUE(Lesson::IsOn("Hand"));
         EXPECT_EQ(Lesson::IsOn("Directions"), level == 2);
 
-        // In its corner, at the size it had, the card goes on playing.
+        // In its corner, at the size it had, the card goes on playing; and stays there on a screen of another shape.
         lesson.RunFor(0.4f);
         EXPECT_LT(glm::distance(ScreenCenterOf("Card"), ScreenCenterOf("Corner")), 1.0f);
         EXPECT_EQ(Lesson::Find("Card").GetLocalScale(), Vec3{1});
+        for (const PixelSize screen : {PixelSize{720, 960}, PixelSize{1080, 2520}, Testing::Headless::PhoneSize}) {
+            lesson.ResizeScreen(screen);
+            lesson.RunFor(0.05f);
+            EXPECT_LT(glm::distance(ScreenCenterOf("Card"), ScreenCenterOf("Corner")), 1.0f) << screen.x;
+        }
         const int shown = player.GetFramesShown();
         lesson.RunFor(0.5f);
         EXPECT_GT(player.GetFramesShown(), shown);
