@@ -251,8 +251,7 @@ class Closing : public testing::TestWithParam<Case> {};
 
 TEST_P(Closing, EndsTheGameAtOnceWithNoErrorAndTheRecordAsItWas)
 {
-    if (!CanRunWindows())
-        GTEST_SKIP() << "Needs Xvfb and xdotool";
+    ASSERT_TRUE(CanRunWindows()) << "Xvfb and xdotool, both in Tools/packages.txt, are not installed";
     const Case& test = GetParam();
     const Json record = {{"gameData",
                           {{"Coins", 1234},
@@ -316,8 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
 // closes it.
 TEST(Background, APressHeldIntoItEndsThereAndTheFirstTapAfterTheReturnCounts)
 {
-    if (!CanRunWindows())
-        GTEST_SKIP() << "Needs Xvfb and xdotool";
+    ASSERT_TRUE(CanRunWindows()) << "Xvfb and xdotool, both in Tools/packages.txt, are not installed";
     WindowedGame game(std::nullopt);
     ASSERT_FALSE(game.Display().GetName().empty()) << Read(game.Folder() / "display.log");
     const char* const loaded = "LoadingManager: ShowPanel False";
