@@ -78,80 +78,29 @@ std::array<float, 4> Corners(const Rect& rect)
 TEST(ControlReach, AKeptRectangleFollowsEveryChangeThatPlacesTheControl)
 {
     const std::vector<std::pair<const char*, std::function<void(Hud&)>>> changes{
-        {"the control moves",
-         [](Hud& hud) {
-             hud.control->SetLocalPosition({-90, -60, 0});
-         }},
-        {"a part moves",
-         [](Hud& hud) {
-             hud.icon->SetLocalPosition({-150, 0, 0});
-         }},
-        {"a part's part moves",
-         [](Hud& hud) {
-             hud.badge->SetLocalPosition({0, 80, 0});
-         }},
+        {"the control moves", [](Hud& hud) { hud.control->SetLocalPosition(Vec3(-90, -60, 0)); }},
+        {"a part moves", [](Hud& hud) { hud.icon->SetLocalPosition(Vec3(-150, 0, 0)); }},
+        {"a part's part moves", [](Hud& hud) { hud.badge->SetLocalPosition(Vec3(0, 80, 0)); }},
         {"a part grows", [](Hud& hud) { hud.icon->SetLocalScale(Vec3{2}); }},
-        {"a part is moved and turned",
-         [](Hud& hud) {
-             hud.icon->SetLocalPlace({-300, 0, 0}, NoRotation);
-         }},
-        {"a part turns",
-         [](Hud& hud) {
-             hud.icon->SetLocalRotation(FromEuler({0, 0, 45}));
-         }},
-        {"a part is put in the world",
-         [](Hud& hud) {
-             hud.icon->SetPosition({-2000, 0, 0});
-         }},
-        {"a part is placed in the world",
-         [](Hud& hud) {
-             hud.icon->SetPlace({-2000, 0, 0}, NoRotation);
-         }},
-        {"the strip moves",
-         [](Hud& hud) {
-             hud.strip->SetLocalPosition({0, 300, 0});
-         }},
-        {"the strip hangs elsewhere",
-         [](Hud& hud) {
-             hud.strip->GetComponent<Layout>()->anchor = {0.5f, 1};
-         }},
-        {"the strip's size",
-         [](Hud& hud) {
-             hud.strip->GetComponent<Layout>()->size = {800, 600};
-         }},
-        {"the control's pivot",
-         [](Hud& hud) {
-             hud.control->GetComponent<Layout>()->pivot = {0, 0};
-         }},
-        {"the control's stretch",
-         [](Hud& hud) {
-             hud.control->GetComponent<Layout>()->stretch = {0.5f, 0};
-         }},
-        {"a part's anchor",
-         [](Hud& hud) {
-             hud.icon->GetComponent<Layout>()->anchor = {0, 0};
-         }},
-        {"a part's size",
-         [](Hud& hud) {
-             hud.badge->GetComponent<Layout>()->size = {200, 200};
-         }},
+        {"a part is moved and turned", [](Hud& hud) { hud.icon->SetLocalPlace(Vec3(-300, 0, 0), NoRotation); }},
+        {"a part turns", [](Hud& hud) { hud.icon->SetLocalRotation(FromEuler(Vec3(0, 0, 45))); }},
+        {"a part is put in the world", [](Hud& hud) { hud.icon->SetPosition(Vec3(-2000, 0, 0)); }},
+        {"a part is placed in the world", [](Hud& hud) { hud.icon->SetPlace(Vec3(-2000, 0, 0), NoRotation); }},
+        {"the strip moves", [](Hud& hud) { hud.strip->SetLocalPosition(Vec3(0, 300, 0)); }},
+        {"the strip hangs elsewhere", [](Hud& hud) { hud.strip->GetComponent<Layout>()->anchor = Vec2(0.5f, 1); }},
+        {"the strip's size", [](Hud& hud) { hud.strip->GetComponent<Layout>()->size = Vec2(800, 600); }},
+        {"the control's pivot", [](Hud& hud) { hud.control->GetComponent<Layout>()->pivot = Vec2(0, 0); }},
+        {"the control's stretch", [](Hud& hud) { hud.control->GetComponent<Layout>()->stretch = Vec2(0.5f, 0); }},
+        {"a part's anchor", [](Hud& hud) { hud.icon->GetComponent<Layout>()->anchor = Vec2(0, 0); }},
+        {"a part's size", [](Hud& hud) { hud.badge->GetComponent<Layout>()->size = Vec2(200, 200); }},
         {"a part is switched on", [](Hud& hud) { hud.hidden->SetActive(true); }},
         {"a part is switched off", [](Hud& hud) { hud.icon->SetActive(false); }},
-        {"a part comes",
-         [](Hud& hud) {
-             Hud::Add(*hud.control, "New", {600, 0}, {10, 10});
-         }},
+        {"a part comes", [](Hud& hud) { Hud::Add(*hud.control, "New", Vec2(600, 0), Vec2(10, 10)); }},
         {"a part goes", [](Hud& hud) { hud.icon->SetParent(hud.elsewhere); }},
-        {"a part is given a layout",
-         [](Hud& hud) {
-             hud.bare->AddComponent<Layout>().size = {900, 10};
-         }},
+        {"a part is given a layout", [](Hud& hud) { hud.bare->AddComponent<Layout>().size = Vec2(900, 10); }},
         {"the control moves to another parent", [](Hud& hud) { hud.control->SetParent(hud.canvas); }},
         {"the strip becomes a canvas", [](Hud& hud) { hud.strip->AddComponent<Canvas>(); }},
-        {"the screen",
-         [](Hud& hud) {
-             hud.screen.SetScreenSize({1170, 540});
-         }},
+        {"the screen", [](Hud& hud) { hud.screen.SetScreenSize(PixelSize(1170, 540)); }},
     };
     for (const auto& [change, make] : changes) {
         SCOPED_TRACE(change);
